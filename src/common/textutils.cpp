@@ -1,0 +1,250 @@
+#include "common/textutils.h"
+
+#include "common/clock.h"
+
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace common {
+
+QString LeftStr(const QString& text, int count)
+{
+    if (count <= 0)
+        return QString();
+    return text.left(count);
+}
+
+QString RightStr(const QString& text, int count)
+{
+    if (count <= 0)
+        return QString();
+    if (count > text.size())
+        count = int(text.size());
+    return text.right(count);
+}
+
+QString MidStr(const QString& text, int start, int count)
+{
+    if (count <= 0)
+        return QString();
+    if (start < 1)
+        start = 1;
+    if (start > text.size())
+        return QString();
+    return text.mid(start - 1, count);
+}
+
+bool IsStrANumber(const QString& text)
+{
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QString Trim(const QString& text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b].unicode() <= 32)
+        ++b;
+    while (e > b && text[e - 1].unicode() <= 32)
+        --e;
+    return text.mid(b, e - b);
+}
+
+QString UpperCase(const QString& text)
+{
+    QString r = text;
+    for (QChar& c : r)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    return r;
+}
+
+QString LowerCase(const QString& text)
+{
+    QString r = text;
+    for (QChar& c : r)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    return r;
+}
+
+double Rounder(double value, int digits)
+{
+    double factor = 1.0;
+    for (int i = 0; i < digits; ++i)
+        factor *= 10.0;
+    // The scaled value is brought back to 15 significant digits before the
+    // half is added, so 1,005 x 100 = 100,49999999999999 counts as 100,5.
+    const double scaled = value * factor;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", scaled);
+    const double snapped = std::strtod(buf, nullptr);
+    return std::floor(snapped + 0.5) / factor;
+}
+
+std::optional<double> ParseNumber(const QString& input)
+{
+    const QString text = Trim(input);
+    if (text.isEmpty())
+        return std::nullopt;
+    std::string plain;
+    qsizetype i = 0;
+    if (text[i] == u'+' || text[i] == u'-')
+        plain += char(text[i++].unicode());
+    int digits = 0;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
+        plain += char(text[i++].unicode());
+        ++digits;
+    }
+    if (i < text.size() && text[i] == u',') {
+        plain += '.';
+        ++i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+            plain += char(text[i++].unicode());
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        plain += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            plain += char(text[i++].unicode());
+        int expDigits = 0;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
+            plain += char(text[i++].unicode());
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    const double v = std::strtod(plain.c_str(), nullptr);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString FormatNumber(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    const double mag = std::fabs(value);
+    char buf[64];
+    if (mag >= 1e15 || mag < 1e-5) {
+        std::snprintf(buf, sizeof buf, "%.14E", value);
+        // mantissa without trailing zeros, exponent without leading zeros
+        QString s = QString::fromLatin1(buf);
+        const qsizetype e = s.indexOf(u'E');
+        QString mant = s.left(e), exp = s.mid(e + 1);
+        if (mant.contains(u'.')) {
+            while (mant.endsWith(u'0'))
+                mant.chop(1);
+            if (mant.endsWith(u'.'))
+                mant.chop(1);
+        }
+        const QChar sign = exp[0];
+        exp = exp.mid(1);
+        while (exp.size() > 1 && exp.startsWith(u'0'))
+            exp.remove(0, 1);
+        mant.replace(u'.', u',');
+        return mant + u'E' + sign + exp;
+    }
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    QString s = QString::fromLatin1(buf);
+    s.replace(u'.', u',');
+    return s;
+}
+
+QString NormalizzaDecimali(const QString& input)
+{
+    QString text = input;
+    if (!text.contains(u','))
+        return text + QStringLiteral(",00");
+    const QString t = Trim(text);
+    if (t == QStringLiteral(","))
+        return QStringLiteral("0,00");
+    if (t.startsWith(u','))
+        return QStringLiteral("0") + t;
+    if (t.endsWith(u','))
+        return t + QStringLiteral("00");
+    if (t.size() >= 2 && t[t.size() - 2] == u',')
+        return t + QStringLiteral("0");
+    return text;
+}
+
+QString NormalizzaImporto(const QString& text, const QString& emptyDefault, int digits)
+{
+    if (Trim(text).isEmpty())
+        return emptyDefault;
+    const auto v = ParseNumber(text);
+    if (!v)
+        return QStringLiteral("0,00");
+    return NormalizzaDecimali(FormatNumber(Rounder(*v, digits)));
+}
+
+QString NormalizzaIntero(const QString& text, const QString& fallback)
+{
+    if (Trim(text).isEmpty())
+        return fallback;
+    const auto v = ParseNumber(text);
+    if (!v)
+        return fallback;
+    const QString r = FormatNumber(Rounder(*v, 0));
+    const QString t = Trim(r);
+    if (t == QStringLiteral(",") || t.startsWith(u',') || t.endsWith(u','))
+        return fallback;
+    return r;
+}
+
+std::optional<QDate> ParseDate(const QString& input)
+{
+    const QString text = Trim(input);
+    const QStringList parts = text.split(u'/');
+    if (parts.size() < 2 || parts.size() > 3)
+        return std::nullopt;
+    for (const QString& p : parts)
+        if (p.isEmpty() || p.size() > 4 || !IsStrANumber(p))
+            return std::nullopt;
+    const int day = parts[0].toInt();
+    const int month = parts[1].toInt();
+    const int thisYear = Today().year();
+    int year = thisYear;
+    if (parts.size() == 3) {
+        year = parts[2].toInt();
+        if (parts[2].size() <= 2) {
+            // century window: the 100 years starting 50 years back
+            const int base = thisYear - 50;
+            year += (base / 100) * 100;
+            if (year < base)
+                year += 100;
+        }
+    }
+    if (year < 1)
+        return std::nullopt;
+    const QDate d(year, month, day);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+bool IsDate(const QString& text)
+{
+    return ParseDate(text).has_value();
+}
+
+QString FormatDate(const QDate& date)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.day(), 2, 10, QChar(u'0'))
+        .arg(date.month(), 2, 10, QChar(u'0'))
+        .arg(date.year(), 4, 10, QChar(u'0'));
+}
+
+}  // namespace common

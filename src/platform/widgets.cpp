@@ -1,0 +1,290 @@
+#include "platform/widgets.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QValidator>
+
+namespace platform {
+
+void TranslateKey(int qtKey, const QString& text, int& key, QChar& ch)
+{
+    ch = text.isEmpty() ? QChar() : text[0];
+    switch (qtKey) {
+    case Qt::Key_Backspace: key = vkBack; ch = QChar(); break;
+    case Qt::Key_Tab: key = vkTab; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = vkReturn; ch = QChar(); break;
+    case Qt::Key_Escape: key = vkEscape; ch = QChar(); break;
+    case Qt::Key_Left: key = vkLeft; break;
+    case Qt::Key_Up: key = vkUp; break;
+    case Qt::Key_Right: key = vkRight; break;
+    case Qt::Key_Down: key = vkDown; break;
+    case Qt::Key_Delete: key = vkDelete; ch = QChar(); break;
+    default: key = ch.isNull() ? qtKey : 0; break;
+    }
+}
+
+namespace {
+
+// Refuses typing or pasting that would make the text longer than the limit;
+// shortening is always allowed, even when the program set a longer text.
+class LimitValidator : public QValidator {
+public:
+    LimitValidator(QLineEdit* edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit) {}
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() > m_limit && input.size() > m_edit->text().size())
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* m_edit;
+    int m_limit;
+};
+
+int ToQtKey(int key)
+{
+    switch (key) {
+    case vkBack: return Qt::Key_Backspace;
+    case vkReturn: return Qt::Key_Return;
+    case vkEscape: return Qt::Key_Escape;
+    case vkLeft: return Qt::Key_Left;
+    case vkUp: return Qt::Key_Up;
+    case vkRight: return Qt::Key_Right;
+    case vkDown: return Qt::Key_Down;
+    case vkDelete: return Qt::Key_Delete;
+    default: return key;
+    }
+}
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void TEdit::SetTypingLimit(int limit)
+{
+    m_limit = limit;
+    setValidator(limit > 0 ? new LimitValidator(this, limit) : nullptr);
+}
+
+void TEdit::TypeKey(int key, QChar ch)
+{
+    const int qtKey = ch.isNull() ? ToQtKey(key) : 0;
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, ch.isNull() ? QString() : QString(ch));
+    keyPressEvent(&press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, ch.isNull() ? QString() : QString(ch));
+    keyReleaseEvent(&release);
+}
+
+void TEdit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (OnEnter)
+        OnEnter();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (OnExit)
+        OnExit();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* e)
+{
+    int key = 0;
+    QChar ch;
+    TranslateKey(e->key(), e->text(), key, ch);
+    if (OnKeyDown) {
+        OnKeyDown(key, ch);
+        if (key == 0 && ch.isNull()) {
+            e->accept();
+            return;
+        }
+    }
+    if (key == vkReturn) {
+        e->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::keyReleaseEvent(QKeyEvent* e)
+{
+    QLineEdit::keyReleaseEvent(e);
+    if (OnKeyUp)
+        OnKeyUp();
+}
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void TMemo::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    if (OnEnter)
+        OnEnter();
+}
+
+void TMemo::focusOutEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusOutEvent(e);
+    if (OnExit)
+        OnExit();
+}
+
+void TMemo::keyPressEvent(QKeyEvent* e)
+{
+    int key = 0;
+    QChar ch;
+    TranslateKey(e->key(), e->text(), key, ch);
+    if (OnKeyDown) {
+        OnKeyDown(key, ch);
+        if (key == 0 && ch.isNull()) {
+            e->accept();
+            return;
+        }
+    }
+    if (m_limit > 0 && !ch.isNull() && ch.isPrint() && toPlainText().size() >= m_limit &&
+        !textCursor().hasSelection()) {
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (m_limit <= 0 || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const qsizetype room = m_limit - (toPlainText().size() - textCursor().selectedText().size());
+    if (room > 0)
+        textCursor().insertText(source->text().left(room));
+}
+
+TImage::TImage(QWidget* parent) : QLabel(parent) {}
+
+void TImage::SetClickable(const QString& name)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(name);
+    setToolTip(name);
+}
+
+void TImage::mousePressEvent(QMouseEvent* e)
+{
+    QLabel::mousePressEvent(e);
+    if (OnMouseDown)
+        OnMouseDown();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (OnMouseUp)
+        OnMouseUp();
+    if (rect().contains(e->position().toPoint()) && OnClick)
+        OnClick();
+}
+
+void TImage::enterEvent(QEnterEvent* e)
+{
+    QLabel::enterEvent(e);
+    if (OnMouseMove)
+        OnMouseMove();
+}
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAccessibleName(caption);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick();
+    });
+}
+
+void TButton::Click()
+{
+    if (isEnabled() && OnClick)
+        OnClick();
+}
+
+void TButton::enterEvent(QEnterEvent* e)
+{
+    QPushButton::enterEvent(e);
+    if (OnMouseMove)
+        OnMouseMove();
+}
+
+THighlight::THighlight(QWidget* parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(p);
+    setFrameShape(QFrame::NoFrame);
+    hide();
+}
+
+void THighlight::Around(QWidget* edit, int margin)
+{
+    setGeometry(edit->geometry().adjusted(-margin, -margin, margin, margin));
+    stackUnder(edit);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text, parent);
+    if (buddy) {
+        l->setBuddy(buddy);
+        QString name = text;
+        name.remove(u'&');
+        buddy->setAccessibleName(name.trimmed());
+    }
+    return l;
+}
+
+void BindHighlight(TEdit* edit, THighlight* h)
+{
+    auto enter = edit->OnEnter, exit = edit->OnExit;
+    edit->OnEnter = [h, enter] {
+        h->show();
+        if (enter)
+            enter();
+    };
+    edit->OnExit = [h, exit] {
+        h->hide();
+        if (exit)
+            exit();
+    };
+}
+
+QColor Argb(quint32 argb)
+{
+    return QColor::fromRgba(argb);
+}
+
+void SetTextColor(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+}  // namespace platform

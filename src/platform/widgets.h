@@ -1,0 +1,131 @@
+#pragma once
+// Controls with the events the forms are written against: Enter/Exit when
+// the focus arrives or leaves, KeyDown (which may discard the key by
+// clearing both its code and its character), KeyUp, Change, Click, and
+// mouse down/up/move on pictures and links. Typing limits bind typing and
+// pasting only: text the program sets is never cut.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace platform {
+
+// Key codes as the handlers see them.
+enum KeyCode : int {
+    vkBack = 8,
+    vkTab = 9,
+    vkReturn = 13,
+    vkEscape = 27,
+    vkLeft = 37,
+    vkUp = 38,
+    vkRight = 39,
+    vkDown = 40,
+    vkDelete = 46,
+};
+
+using KeyHandler = std::function<void(int& key, QChar& ch)>;
+using Handler = std::function<void()>;
+
+// Translates a Qt key event into the handlers' key code and character.
+void TranslateKey(int qtKey, const QString& text, int& key, QChar& ch);
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    // Most characters the user can type or paste; 0 is no limit.
+    void SetTypingLimit(int limit);
+    int TypingLimit() const { return m_limit; }
+    // Masked characters for passwords.
+    void SetPassword(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
+
+    Handler OnEnter, OnExit, OnChange, OnKeyUp;
+    KeyHandler OnKeyDown;
+
+    // Delivers a key as the user would type it: KeyDown first, then the
+    // edit's own handling unless the key was discarded.
+    void TypeKey(int key, QChar ch = QChar());
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    int m_limit = 0;
+};
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+    QString text() const { return toPlainText(); }
+    void setText(const QString& t) { setPlainText(t); }
+    void SetTypingLimit(int limit) { m_limit = limit; }
+
+    Handler OnEnter, OnExit, OnChange;
+    KeyHandler OnKeyDown;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int m_limit = 0;
+};
+
+// A picture or a text that acts on a click (image buttons, links).
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    // Makes it clickable: hand cursor, focusable by nothing, accessible name.
+    void SetClickable(const QString& accessibleName);
+    Handler OnClick, OnMouseDown, OnMouseUp, OnMouseMove;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+};
+
+// A push button whose hover can write a hint.
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(const QString& caption, QWidget* parent = nullptr);
+    Handler OnClick, OnMouseMove;
+    // Runs OnClick only when the button is enabled, as a user click would.
+    void Click();
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+};
+
+// The yellow focus highlight behind an edit.
+class THighlight : public QFrame {
+    Q_OBJECT
+public:
+    explicit THighlight(QWidget* parent = nullptr);
+    // Places the highlight around `edit` (a few pixels larger, behind it).
+    void Around(QWidget* edit, int margin = 3);
+};
+
+// A label tied to its edit: the edit's accessible name is the label's text.
+QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy = nullptr);
+// Binds a highlight to an edit's Enter and Exit (keeping earlier handlers).
+void BindHighlight(TEdit* edit, THighlight* highlight);
+
+// Colours from ARGB values.
+QColor Argb(quint32 argb);
+void SetTextColor(QWidget* w, const QColor& c);
+
+}  // namespace platform
