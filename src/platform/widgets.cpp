@@ -28,19 +28,24 @@ namespace {
 
 // Refuses typing or pasting that would make the text longer than the limit;
 // shortening is always allowed, even when the program set a longer text.
+// The edit validates its new text before announcing it, so the validator
+// keeps the last accepted text to compare with.
 class LimitValidator : public QValidator {
 public:
-    LimitValidator(QLineEdit* edit, int limit) : QValidator(edit), m_edit(edit), m_limit(limit) {}
+    LimitValidator(QLineEdit* edit, int limit) : QValidator(edit), m_limit(limit), m_last(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { m_last = t; });
+    }
     State validate(QString& input, int&) const override
     {
-        if (input.size() > m_limit && input.size() > m_edit->text().size())
+        if (input.size() > m_limit && input.size() > m_last.size())
             return Invalid;
         return Acceptable;
     }
 
 private:
-    QLineEdit* m_edit;
     int m_limit;
+    QString m_last;
 };
 
 int ToQtKey(int key)
