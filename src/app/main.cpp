@@ -1,7 +1,25 @@
+// The program block: prepares the application object, creates every window
+// once in the fixed start-up order, shows the login form and runs the event
+// loop until the program is asked to end.
+
+#include "app/startup.h"
 #include "platform/application.h"
+#include "shell/frmpassword.h"
 
 int main(int argc, char** argv)
 {
     platform::TApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvero"));
+
+    // The windows live until the event loop ends; they are destroyed, last
+    // created first, before the application object.
+    std::vector<std::unique_ptr<QWidget>> forms;
+    app::CreateForms(forms);
+
+    frmPassword->show();
+    QApplication::exec();
+
+    while (!forms.empty())
+        forms.pop_back();
     return 0;
 }
