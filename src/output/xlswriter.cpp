@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "shell/misc.h"
 
 #include <stdexcept>
 
@@ -94,7 +95,7 @@ bool EsportaXls(const QString& fileName, const QString& sheetName,
     }
     if (platform::Question(QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
                                           "Si vuole aprire il file di Excel?")))
-        platform::Host().OpenTarget(path);
+        TMisc::Open(u'"' + path + u'"');
     return true;
 }
 
