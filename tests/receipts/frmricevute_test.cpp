@@ -1,0 +1,906 @@
+// The receipt form driven as the user does: numbering, totals, saving,
+// browsing, settings, field rules and the dialogs it opens.
+
+#include "platform/dialogs.h"
+#include "qt_print.h"
+#include "receipts/controlli.h"
+#include "receipts/frmnumerazione.h"
+#include "receipts/frmricevute.h"
+#include "receipts/guidaricevute.h"
+#include "receipts/impostazioni.h"
+#include "receipts/navigazione.h"
+#include "recording_host.h"
+#include "shell/frmguida.h"
+#include "test_folder.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+using namespace receipts;
+using platform::MsgKind;
+
+namespace {
+
+const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kModificata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+// A record built from literal offsets, independently of the encoder.
+QByteArray RecordAMano(const std::map<int, QByteArray>& campi, bool saldata)
+{
+    QByteArray r(3077, '\0');
+    for (const auto& [offset, testo] : campi) {
+        r[offset] = char(testo.size());
+        r.replace(offset + 1, testo.size(), testo);
+    }
+    r.replace(3074, 3, saldata ? QByteArray("\x02\x53\xEC", 3) : QByteArray("\x02\x4E\x6F", 3));
+    return r;
+}
+
+class FrmRicevuteTest : public ::testing::Test {
+protected:
+    TestFolder folder{QDate(2025, 3, 5)};
+    RecordingHost host;
+    std::unique_ptr<TfrmRicevute> frm;
+    int menu = 0;
+
+    void SetUp() override
+    {
+        ShowStartMenu = [this] { ++menu; };
+        frm = std::make_unique<TfrmRicevute>();
+        frmRicevute = frm.get();
+        frm->lblFile->setText(folder.Path(QStringLiteral("2025.ric")));
+        frm->lblAnno->setText(QStringLiteral("2025"));
+    }
+    void TearDown() override
+    {
+        frmRicevute = nullptr;
+        ShowStartMenu = [] {};
+    }
+
+    void Mostra() { frm->show(); }
+    QWidget* Fuoco() const { return frm->focusWidget(); }
+    QByteArray Archivio() const { return folder.Read(QStringLiteral("2025.ric")); }
+
+    // An archive of n receipts with customers "Cliente 1"... and issuers "Ditta 1"...
+    void CreaArchivio(int n, const QString& nome = QStringLiteral("2025.ric"))
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= n; ++i) {
+            TSchedaRicevuta s;
+            s[cNumRic] = QString::number(i);
+            s[cData] = QStringLiteral("%1/01/2025").arg(i, 2, 10, QChar(u'0'));
+            s[cCliente] = QStringLiteral("Cliente %1").arg(i);
+            s[cDitta] = QStringLiteral("Ditta %1").arg(i);
+            s[cTassa] = QStringLiteral("%1,00").arg(i);
+            s[cDesc01 + 14] = QStringLiteral("riga 15 di %1").arg(i);
+            bytes += s.Encode();
+        }
+        folder.Write(nome, bytes);
+    }
+
+    void Compila()
+    {
+        frm->txtDitta->setText(QStringLiteral("Studio Bianchi"));
+        frm->txtIvaDitta->setText(QStringLiteral("01234567890"));
+        frm->txtCliente->setText(QStringLiteral("  Rossi Mario "));
+        frm->txtViaCliente->setText(QStringLiteral("Via Roma 1"));
+        frm->txtCapCliente->setText(QStringLiteral("47121"));
+        frm->txtCittaCliente->setText(QStringLiteral("Forlì"));
+        frm->txtProvCliente->setText(QStringLiteral("FC"));
+        frm->txtDesc01->setText(QStringLiteral("Consulenza"));
+        frm->txtPrezzo01->setText(QStringLiteral("100"));
+        frm->txtDesc02->setText(QStringLiteral("Spese"));
+        frm->txtPrezzo02->setText(QStringLiteral("0,5"));
+        frm->txtTassa->setText(QStringLiteral("2"));
+        frm->chkSaldata->setChecked(true);
+    }
+
+    QByteArray RecordCompilato(const QByteArray& cliente = "Rossi Mario") const
+    {
+        return RecordAMano({{0, "1"},
+                            {31, "05/03/2025"},
+                            {52, "Studio Bianchi"},
+                            {221, "01234567890"},
+                            {385, cliente},
+                            {436, "Via Roma 1"},
+                            {487, "47121"},
+                            {500, "Forl\xEC"},
+                            {551, "FC"},
+                            {1020, "Consulenza"},
+                            {1076, "Spese"},
+                            {2700, "100,00"},
+                            {2711, "0,50"},
+                            {3030, "100,50"},
+                            {3041, "0,00"},
+                            {3052, "2,00"},
+                            {3063, "102,50"}},
+                           true);
+    }
+};
+
+}  // namespace
+
+// --- new receipt and numbering ------------------------------------------
+
+TEST_F(FrmRicevuteTest, NuovoOnAnEmptyArchiveProposesOneAndToday)
+{
+    Mostra();
+    frm->cmdNuovoClick();
+    EXPECT_EQ(frm->txtNumRic->text(), QStringLiteral("1"));
+    EXPECT_EQ(frm->txtData->text(), QStringLiteral("05/03/2025"));
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    EXPECT_EQ(Fuoco(), frm->txtCliente);
+    EXPECT_TRUE(host.messages.empty());
+    // counting created the year's archive, empty
+    EXPECT_TRUE(folder.Exists(QStringLiteral("2025.ric")));
+    EXPECT_EQ(Archivio().size(), 0);
+}
+
+TEST_F(FrmRicevuteTest, NuovoNumbersFromTheSettingsAndTheArchive)
+{
+    struct Caso {
+        QByteArray impostazioni;
+        int ricevute;
+        QString archivio;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {QByteArray(), 4, QStringLiteral("2025.ric"), QStringLiteral("5")},
+        {"[Numerazione Ricevute]\r\nInizio=100\r\nIndicazione Anno Solare=S\xEC\r\n", 12,
+         QStringLiteral("2025.ric"), QStringLiteral("112/2025")},
+        {"[Numerazione Ricevute]\r\nInizio=100\r\nIndicazione Anno Solare=No\r\n", 12,
+         QStringLiteral("2025.ric"), QStringLiteral("112")},
+        {"[Numerazione Ricevute]\r\nIndicazione Anno Solare=Sì\r\n", 2, QStringLiteral("2025.ric"),
+         QStringLiteral("3/2025")},
+        // the year suffix is today's year, not the archive's
+        {"[Numerazione Ricevute]\r\nInizio=7\r\nIndicazione Anno Solare=Sì\r\n", 0,
+         QStringLiteral("2024.ric"), QStringLiteral("7/2025")},
+    };
+    Mostra();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.atteso.toStdString());
+        folder.Write(QStringLiteral("Talvero.ini"), c.impostazioni);
+        CreaArchivio(c.ricevute, c.archivio);
+        frm->lblFile->setText(folder.Path(c.archivio));
+        frm->cmdNuovoClick();
+        EXPECT_EQ(frm->txtNumRic->text(), c.atteso);
+        EXPECT_EQ(frm->txtData->text(), QStringLiteral("05/03/2025"));
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(FrmRicevuteTest, NuovoBlanksTheReceiptButKeepsIssuerAndStampDuty)
+{
+    CreaArchivio(3);
+    Mostra();
+    frm->cmdUltimoClick();
+    frm->txtPrezzo05->setText(QStringLiteral("5,00"));
+    frm->txtAcconti->setText(QStringLiteral("1,00"));
+    frm->txtTotale->setText(QStringLiteral("4,00"));
+    frm->txtProvDitta->SetItemIndex(4);
+    frm->chkSaldata->setChecked(true);
+    frm->imgAvanti_AClick();
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("3"));
+
+    frm->cmdNuovoClick();
+    EXPECT_EQ(frm->txtNumRic->text(), QStringLiteral("4"));
+    EXPECT_TRUE(frm->txtCliente->text().isEmpty());
+    EXPECT_TRUE(frm->txtDesc15->text().isEmpty());
+    EXPECT_TRUE(frm->txtPrezzo05->text().isEmpty());
+    EXPECT_TRUE(frm->txtTotale->text().isEmpty());
+    EXPECT_EQ(frm->txtAcconti->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(frm->txtDitta->text(), QStringLiteral("Ditta 3"));
+    EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(frm->txtProvDitta->text(), QStringLiteral("AP"));  // text kept, selection cleared
+    EXPECT_EQ(frm->txtProvDitta->ItemIndex(), -1);
+    EXPECT_FALSE(frm->chkSaldata->isChecked());
+    EXPECT_EQ(frm->PaginaVisibile(), 1);
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+}
+
+TEST_F(FrmRicevuteTest, NuovoWithAFirstNumberThatIsNotANumberNamesTheSetting)
+{
+    folder.Write(QStringLiteral("Talvero.ini"), "[Numerazione Ricevute]\r\nInizio=dodici\r\n");
+    Mostra();
+    frm->txtCliente->setText(QStringLiteral("Rossi"));
+    frm->cmdNuovoClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
+    EXPECT_EQ(host.messages[0].text, MsgInizioNonValido(QStringLiteral("dodici")));
+    EXPECT_NE(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("numerazione")));
+    EXPECT_TRUE(frm->txtCliente->text().isEmpty());
+    EXPECT_TRUE(frm->txtNumRic->text().isEmpty());
+    EXPECT_TRUE(frm->txtData->text().isEmpty());
+}
+
+TEST_F(FrmRicevuteTest, NuovoWhenTheArchiveCannotBeOpenedKeepsTheReceipt)
+{
+    Mostra();
+    frm->lblFile->setText(folder.Path(QStringLiteral("manca/2025.ric")));
+    frm->txtCliente->setText(QStringLiteral("Rossi"));
+    frm->cmdNuovoClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
+    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(frm->txtCliente->text(), QStringLiteral("Rossi"));
+}
+
+// --- totals -----------------------------------------------------------------
+
+TEST_F(FrmRicevuteTest, CalcolaFillsTheTotals)
+{
+    Mostra();
+    frm->txtPrezzo01->setText(QStringLiteral("10,5"));
+    frm->txtPrezzo30->setText(QStringLiteral("0,25"));
+    frm->txtAcconti->clear();
+    frm->txtTassa->setText(QStringLiteral("2"));
+    frm->cmdCalcolaClick();
+    EXPECT_EQ(frm->txtTotCorrispettivi->text(), QStringLiteral("10,75"));
+    EXPECT_EQ(frm->txtAcconti->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("2,00"));
+    EXPECT_EQ(frm->txtTotale->text(), QStringLiteral("12,75"));
+}
+
+TEST_F(FrmRicevuteTest, CalcolaWithABadAmountZeroesTheTotalsSilentlyAndKeepsTheStampDuty)
+{
+    Mostra();
+    frm->txtPrezzo01->setText(QStringLiteral("abc"));
+    frm->txtPrezzo02->setText(QStringLiteral("5"));
+    frm->txtTassa->setText(QStringLiteral("2,00"));
+    frm->cmdCalcolaClick();
+    EXPECT_EQ(frm->txtTotCorrispettivi->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(frm->txtTotale->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("2,00"));
+    EXPECT_EQ(frm->txtPrezzo01->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// --- saving -----------------------------------------------------------------
+
+TEST_F(FrmRicevuteTest, SalvaAppendsByteExactThenRewritesInPlace)
+{
+    Mostra();
+    frm->cmdNuovoClick();
+    Compila();
+    frm->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Information);
+    EXPECT_EQ(host.messages[0].text, kInserita);
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(Archivio(), RecordCompilato());
+    // the totals and amounts on screen are those stored
+    EXPECT_EQ(frm->txtPrezzo02->text(), QStringLiteral("0,50"));
+    EXPECT_EQ(frm->txtTotale->text(), QStringLiteral("102,50"));
+
+    frm->txtCliente->setText(QStringLiteral("Verdi Anna"));
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.LastText(), kModificata);
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(Archivio(), RecordCompilato("Verdi Anna"));
+}
+
+TEST_F(FrmRicevuteTest, SalvaOfANewReceiptAppendsAfterTheOthersWithoutTouchingThem)
+{
+    CreaArchivio(4);
+    const QByteArray prima = Archivio();
+    Mostra();
+    frm->cmdNuovoClick();
+    Compila();
+    frm->txtNumRic->setText(QStringLiteral("1"));
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.LastText(), kInserita);
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("5"));
+    const QByteArray dopo = Archivio();
+    ASSERT_EQ(dopo.size(), 15385);
+    EXPECT_EQ(dopo.left(4 * 3077), prima);
+    EXPECT_EQ(dopo.mid(4 * 3077), RecordCompilato());
+
+    // rewriting receipt 2 leaves every other byte as it was
+    frm->cmdPrimoClick();
+    frm->cmdAvantiClick();
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    frm->txtNote->setText(QStringLiteral("nota"));
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.LastText(), kModificata);
+    const QByteArray riscritto = Archivio();
+    ASSERT_EQ(riscritto.size(), 15385);
+    EXPECT_EQ(riscritto.left(3077), dopo.left(3077));
+    EXPECT_EQ(riscritto.mid(2 * 3077), dopo.mid(2 * 3077));
+    EXPECT_EQ(TSchedaRicevuta::Decode(riscritto.mid(3077, 3077))[cNote], QStringLiteral("nota"));
+    EXPECT_EQ(TSchedaRicevuta::Decode(riscritto.mid(3077, 3077))[cCliente], QStringLiteral("Cliente 2"));
+}
+
+TEST_F(FrmRicevuteTest, SalvaChecksInOrderNamingTheFieldAndWritingNothing)
+{
+    Mostra();
+    struct Caso {
+        QString cliente, numero, data;
+        QString messaggio;
+        QWidget* fuoco;
+    };
+    const Caso casi[] = {
+        {QString(), QString(), QString(), MsgMancaCliente(), frm->txtCliente},
+        {QStringLiteral("Rossi"), QStringLiteral(" "), QString(), MsgMancaNumero(), frm->txtNumRic},
+        {QStringLiteral("Rossi"), QStringLiteral("1"), QString(), MsgMancaData(), frm->txtData},
+        {QStringLiteral("Rossi"), QStringLiteral("1"), QStringLiteral("31/02/2025"), MsgDataInesistente(), frm->txtData},
+    };
+    for (const Caso& c : casi) {
+        host.Clear();
+        frm->txtDesc03->setFocus();
+        frm->txtCliente->setText(c.cliente);
+        frm->txtNumRic->setText(c.numero);
+        frm->txtData->setText(c.data);
+        frm->cmdSalvaClick();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+        EXPECT_EQ(host.messages[0].text, c.messaggio);
+        EXPECT_EQ(Fuoco(), c.fuoco);
+        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    }
+    EXPECT_FALSE(folder.Exists(QStringLiteral("2025.ric")));
+}
+
+TEST_F(FrmRicevuteTest, SalvaAppliesTheAmountRuleAlsoToTheFieldStillBeingTyped)
+{
+    Mostra();
+    frm->cmdNuovoClick();
+    Compila();
+    frm->txtPrezzo03->setFocus();
+    frm->txtPrezzo03->setText(QStringLiteral("12,5"));
+    frm->txtTassa->clear();
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.LastText(), kInserita);
+    const TSchedaRicevuta s = TSchedaRicevuta::Decode(Archivio());
+    EXPECT_EQ(s[cPrezzo01 + 2], QStringLiteral("12,50"));
+    EXPECT_EQ(s[cTassa], QStringLiteral("0,00"));
+    EXPECT_EQ(s[cTotCorrispettivi], QStringLiteral("113,00"));
+    EXPECT_EQ(s[cTotale], QStringLiteral("113,00"));
+}
+
+TEST_F(FrmRicevuteTest, SalvaRefusesAnAmountThatIsNotANumber)
+{
+    Mostra();
+    frm->cmdNuovoClick();
+    Compila();
+    struct Caso {
+        platform::TEdit* edit;
+        QString testo;   // pasted or put there by another window
+        QString resta;   // what the edit shows afterwards
+        int campo;
+    };
+    const Caso casi[] = {
+        {frm->txtPrezzo02, QStringLiteral("abc"), QStringLiteral("abc"), cPrezzo01 + 1},
+        {frm->txtPrezzo02, QStringLiteral("1E20"), QStringLiteral("1E+20,00"), cPrezzo01 + 1},
+        {frm->txtAcconti, QStringLiteral("1,,5"), QStringLiteral("1,,5"), cAcconti},
+        {frm->txtTassa, QStringLiteral("due"), QStringLiteral("due"), cTassa},
+    };
+    for (const Caso& c : casi) {
+        host.Clear();
+        frm->txtPrezzo02->setText(QStringLiteral("0,5"));
+        frm->txtAcconti->setText(QStringLiteral("0,00"));
+        frm->txtTassa->setText(QStringLiteral("2"));
+        frm->txtCliente->setFocus();
+        c.edit->setText(c.testo);
+        frm->cmdSalvaClick();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+        EXPECT_EQ(host.messages[0].text, MsgImportoNonValido(c.campo));
+        EXPECT_EQ(Fuoco(), c.edit);
+        EXPECT_EQ(c.edit->text(), c.resta);
+        EXPECT_EQ(Archivio().size(), 0);
+    }
+}
+
+TEST_F(FrmRicevuteTest, SalvaRefusesAmountsAndTotalsLongerThanTheirFields)
+{
+    Mostra();
+    frm->cmdNuovoClick();
+    Compila();
+    frm->txtPrezzo01->setText(QStringLiteral("9999999999"));
+    frm->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, MsgImportoTroppoLungo(cPrezzo01, QStringLiteral("9999999999,00")));
+    EXPECT_EQ(Fuoco(), frm->txtPrezzo01);
+
+    // each line fits, their sum does not
+    host.Clear();
+    frm->txtPrezzo01->setText(QStringLiteral("9999999"));
+    frm->txtPrezzo02->setText(QStringLiteral("9999999"));
+    frm->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text,
+              MsgImportoTroppoLungo(cTotCorrispettivi, QStringLiteral("19999998,00")));
+    EXPECT_EQ(Archivio().size(), 0);
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+}
+
+TEST_F(FrmRicevuteTest, SalvaStoresTheDateAsDayMonthFourDigitYear)
+{
+    Mostra();
+    frm->cmdNuovoClick();
+    Compila();
+    frm->txtData->setText(QStringLiteral("5/3/25"));
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.LastText(), kInserita);
+    EXPECT_EQ(frm->txtData->text(), QStringLiteral("05/03/2025"));
+    EXPECT_EQ(Archivio(), RecordCompilato());
+}
+
+TEST_F(FrmRicevuteTest, SalvaAtAPositionTheArchiveNoLongerHoldsWritesNothing)
+{
+    CreaArchivio(3);
+    Mostra();
+    frm->cmdUltimoClick();
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("3"));
+    // the file was shortened meanwhile: first to two receipts, then to one
+    for (int resto : {2, 1}) {
+        CreaArchivio(resto);
+        const QByteArray prima = Archivio();
+        host.Clear();
+        frm->cmdSalvaClick();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+        EXPECT_EQ(Archivio(), prima);
+        EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("3"));
+    }
+}
+
+// --- browsing ---------------------------------------------------------------
+
+TEST_F(FrmRicevuteTest, BrowsingAnEmptyArchiveSaysSoAndCreatesIt)
+{
+    Mostra();
+    using Handler = void (TfrmRicevute::*)();
+    for (Handler h : {&TfrmRicevute::cmdPrimoClick, &TfrmRicevute::cmdIndietroClick,
+                      &TfrmRicevute::cmdAvantiClick, &TfrmRicevute::cmdUltimoClick}) {
+        host.Clear();
+        (frm.get()->*h)();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Information);
+        EXPECT_EQ(host.messages[0].text, kVuoto);
+        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+        EXPECT_TRUE(frm->txtCliente->text().isEmpty());
+    }
+    EXPECT_TRUE(folder.Exists(QStringLiteral("2025.ric")));
+}
+
+TEST_F(FrmRicevuteTest, BrowsingMovesOneReceiptAtATimeAndStopsAtTheEnds)
+{
+    CreaArchivio(3);
+    Mostra();
+    frm->cmdAvantiClick();  // from a new receipt: receipt 1
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(frm->txtCliente->text(), QStringLiteral("Cliente 1"));
+    frm->cmdAvantiClick();
+    frm->cmdAvantiClick();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(frm->txtCliente->text(), QStringLiteral("Cliente 3"));
+    frm->txtCliente->setText(QStringLiteral("non salvato"));
+    frm->cmdAvantiClick();  // last receipt: nothing
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(frm->txtCliente->text(), QStringLiteral("non salvato"));
+    frm->cmdIndietroClick();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(frm->txtCliente->text(), QStringLiteral("Cliente 2"));
+    EXPECT_EQ(frm->txtDitta->text(), QStringLiteral("Ditta 2"));
+    EXPECT_EQ(frm->txtDesc15->text(), QStringLiteral("riga 15 di 2"));
+    frm->cmdPrimoClick();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    frm->txtCliente->setText(QStringLiteral("non salvato"));
+    frm->cmdIndietroClick();  // first receipt: nothing
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(frm->txtCliente->text(), QStringLiteral("non salvato"));
+    frm->cmdUltimoClick();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("3"));
+    frm->cmdNuovoClick();
+    frm->cmdIndietroClick();  // from a new receipt: receipt 1
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(FrmRicevuteTest, LoadingAReceiptKeepsThePageAndTheFocus)
+{
+    CreaArchivio(2);
+    Mostra();
+    frm->imgAvanti_AClick();
+    frm->txtPrezzo13->setFocus();
+    frm->cmdUltimoClick();
+    EXPECT_EQ(frm->PaginaVisibile(), 2);
+    EXPECT_EQ(Fuoco(), frm->txtPrezzo13);
+}
+
+TEST_F(FrmRicevuteTest, ThePaidBoxComesBackAndAStrangeFlagLoadsAsNotPaid)
+{
+    Mostra();
+    frm->cmdNuovoClick();
+    Compila();
+    frm->cmdSalvaClick();
+    // a second receipt whose flag holds neither "Sì" nor "No"
+    QByteArray strano = RecordCompilato();
+    strano.replace(3074, 3, QByteArray("\x02Si", 3));
+    folder.Write(QStringLiteral("2025.ric"), Archivio() + strano);
+
+    frm->cmdNuovoClick();
+    frm->cmdPrimoClick();
+    EXPECT_TRUE(frm->chkSaldata->isChecked());
+    frm->cmdAvantiClick();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_FALSE(frm->chkSaldata->isChecked());
+    // re-saving it stores "No", never the previous receipt's flag
+    frm->cmdSalvaClick();
+    EXPECT_EQ(Archivio().mid(3077 + 3074, 3), QByteArray("\x02\x4E\x6F", 3));
+}
+
+TEST_F(FrmRicevuteTest, ArchiveFailuresUseEachButtonsBoxType)
+{
+    Mostra();
+    QDir(folder.Path(QString())).mkdir(QStringLiteral("2025.ric"));  // a folder, not a file
+    const std::pair<void (TfrmRicevute::*)(), MsgKind> casi[] = {
+        {&TfrmRicevute::cmdPrimoClick, MsgKind::Warning},
+        {&TfrmRicevute::cmdIndietroClick, MsgKind::Error},
+        {&TfrmRicevute::cmdAvantiClick, MsgKind::Error},
+        {&TfrmRicevute::cmdUltimoClick, MsgKind::Error},
+    };
+    for (const auto& [h, tipo] : casi) {
+        host.Clear();
+        (frm.get()->*h)();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, tipo);
+        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    }
+    host.Clear();
+    frm->cmdNuovoClick();
+    EXPECT_EQ(host.messages.at(0).kind, MsgKind::Error);
+    host.Clear();
+    frm->txtCliente->setText(QStringLiteral("Rossi"));
+    frm->txtNumRic->setText(QStringLiteral("1"));
+    frm->txtData->setText(QStringLiteral("01/01/2025"));
+    frm->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+}
+
+// --- showing and closing: the settings file -------------------------------
+
+TEST_F(FrmRicevuteTest, ShowingWithoutSettingsLeavesTheIssuerEmptyAndCreatesTheFile)
+{
+    Mostra();
+    EXPECT_TRUE(frm->txtDitta->text().isEmpty());
+    EXPECT_TRUE(frm->txtTassa->text().isEmpty());
+    EXPECT_TRUE(folder.Exists(QStringLiteral("Talvero.ini")));
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    EXPECT_EQ(Fuoco(), frm->txtCliente);
+}
+
+TEST_F(FrmRicevuteTest, TheIssuerComesFromTheSettingsAndGoesBackOnClose)
+{
+    folder.Write(QStringLiteral("Talvero.ini"),
+                 "[Ditta Emittente]\r\nNome=Caff\xE8 Roma\r\nIndirizzo=Via Po 3\r\nCAP=00100\r\n"
+                 "Comune=Roma\r\nProvincia=rm\r\nPartita IVA=01234567890\r\nCodice Fiscale=X\r\n"
+                 "Campo Libero 1=uno\r\nCampo Libero 2=due\r\nTassa=2,00\r\n");
+    Mostra();
+    EXPECT_EQ(frm->txtDitta->text(), QStringLiteral("Caffè Roma"));
+    EXPECT_EQ(frm->txtViaDitta->text(), QStringLiteral("Via Po 3"));
+    EXPECT_EQ(frm->txtCapDitta->text(), QStringLiteral("00100"));
+    EXPECT_EQ(frm->txtCittaDitta->text(), QStringLiteral("Roma"));
+    EXPECT_EQ(frm->txtProvDitta->text(), QStringLiteral("rm"));  // until a key is released in it
+    EXPECT_EQ(frm->txtIvaDitta->text(), QStringLiteral("01234567890"));
+    EXPECT_EQ(frm->txtCodFiscDitta->text(), QStringLiteral("X"));
+    EXPECT_EQ(frm->txtLibero01->text(), QStringLiteral("uno"));
+    EXPECT_EQ(frm->txtLibero02->text(), QStringLiteral("due"));
+    EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("2,00"));
+
+    // browsing to receipt 2 makes its issuer and stamp duty the defaults
+    CreaArchivio(3);
+    frm->cmdPrimoClick();
+    frm->cmdAvantiClick();
+    frm->txtViaDitta->setText(QStringLiteral("  Corso Italia 9 "));
+    frm->cmdEsciClick();
+    EXPECT_EQ(menu, 1);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_TRUE(host.messages.empty());
+    const DatiDitta d = LeggiDitta();
+    EXPECT_EQ(d[0], QStringLiteral("Ditta 2"));
+    EXPECT_EQ(d[1], QStringLiteral("Corso Italia 9"));
+    EXPECT_EQ(d[9], QStringLiteral("2,00"));
+    EXPECT_TRUE(d[2].isEmpty());
+
+    // next time the form comes up with them
+    Mostra();
+    EXPECT_EQ(frm->txtDitta->text(), QStringLiteral("Ditta 2"));
+    EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("2,00"));
+}
+
+TEST_F(FrmRicevuteTest, ClearedIssuerIsStoredEmptyOnClose)
+{
+    folder.Write(QStringLiteral("Talvero.ini"), "[Ditta Emittente]\r\nNome=Bianchi\r\nTassa=2,00\r\n");
+    Mostra();
+    frm->btnCancDittaClick();
+    EXPECT_TRUE(frm->txtDitta->text().isEmpty());
+    EXPECT_EQ(Fuoco(), frm->txtDitta);
+    frm->close();
+    EXPECT_TRUE(LeggiDitta()[0].isEmpty());
+    EXPECT_EQ(LeggiDitta()[9], QStringLiteral("2,00"));
+}
+
+TEST_F(FrmRicevuteTest, ASettingsFileThatCannotBeWrittenIsNamedAndTheFormStillCloses)
+{
+    Mostra();
+    QFile::remove(folder.Path(QStringLiteral("Talvero.ini")));
+    QDir(folder.Path(QString())).mkdir(QStringLiteral("Talvero.ini"));
+    frm->cmdEsciClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("Talvero.ini")));
+    EXPECT_EQ(menu, 1);
+    EXPECT_FALSE(frm->isVisible());
+}
+
+// --- field rules ------------------------------------------------------------
+
+TEST_F(FrmRicevuteTest, AmountEditsFilterKeysAndEmptyTheirTotals)
+{
+    Mostra();
+    frm->txtTotCorrispettivi->setText(QStringLiteral("1,00"));
+    frm->txtTotale->setText(QStringLiteral("1,00"));
+    frm->txtPrezzo05->setFocus();
+    frm->txtPrezzo05->TypeKey(0, u'a');  // discarded, but the totals are emptied all the same
+    EXPECT_TRUE(frm->txtTotCorrispettivi->text().isEmpty());
+    EXPECT_TRUE(frm->txtTotale->text().isEmpty());
+    for (QChar c : QStringLiteral("1.2,5 -x"))
+        frm->txtPrezzo05->TypeKey(0, c);
+    EXPECT_EQ(frm->txtPrezzo05->text(), QStringLiteral("12,5"));
+    frm->txtPrezzo05->TypeKey(platform::vkLeft);
+    frm->txtPrezzo05->TypeKey(platform::vkBack);
+    EXPECT_EQ(frm->txtPrezzo05->text(), QStringLiteral("125"));
+
+    frm->txtTotCorrispettivi->setText(QStringLiteral("1,00"));
+    frm->txtTotale->setText(QStringLiteral("1,00"));
+    frm->txtTassa->setFocus();
+    frm->txtTassa->TypeKey(0, u'2');
+    EXPECT_EQ(frm->txtTotCorrispettivi->text(), QStringLiteral("1,00"));
+    EXPECT_TRUE(frm->txtTotale->text().isEmpty());
+}
+
+TEST_F(FrmRicevuteTest, AmountExitRuleAndTheEmptyDefaults)
+{
+    Mostra();
+    const std::pair<const char*, const char*> casi[] = {
+        {"12", "12,00"}, {"12,34567", "12,3457"}, {",", "0,00"}, {"1,,2", "0,00"}, {"  ", ""},
+        {"9999999999", "9999999999,00"},
+    };
+    for (const auto& [in, out] : casi) {
+        frm->txtPrezzo18->setText(QString::fromLatin1(in));
+        frm->txtPrezzo18Exit();
+        EXPECT_EQ(frm->txtPrezzo18->text(), QString::fromLatin1(out)) << in;
+    }
+    frm->txtAcconti->clear();
+    frm->txtAccontiExit();
+    EXPECT_EQ(frm->txtAcconti->text(), QStringLiteral("0,00"));
+    frm->txtTassa->setText(QStringLiteral("2,5"));
+    frm->txtTassaExit();
+    EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("2,50"));
+}
+
+TEST_F(FrmRicevuteTest, VatEditsTakeOnlyDigitsOtherEditsTakeEverything)
+{
+    Mostra();
+    frm->txtIvaCliente->setFocus();
+    for (QChar c : QStringLiteral("0a1 2,"))
+        frm->txtIvaCliente->TypeKey(0, c);
+    EXPECT_EQ(frm->txtIvaCliente->text(), QStringLiteral("012"));
+    frm->txtIvaCliente->TypeKey(platform::vkBack);
+    EXPECT_EQ(frm->txtIvaCliente->text(), QStringLiteral("01"));
+    frm->txtCapCliente->setFocus();
+    for (QChar c : QStringLiteral("a 1,"))
+        frm->txtCapCliente->TypeKey(0, c);
+    EXPECT_EQ(frm->txtCapCliente->text(), QStringLiteral("a 1,"));
+}
+
+TEST_F(FrmRicevuteTest, ReturnMovesAlongTheFieldOrder)
+{
+    Mostra();
+    const std::pair<platform::TEdit*, QWidget*> casi[] = {
+        {frm->txtLibero02, frm->txtCliente}, {frm->txtProvDitta, frm->txtIvaDitta},
+        {frm->txtCodFiscCliente, frm->txtNote}, {frm->txtNote, frm->txtNumRic},
+        {frm->txtBanca, frm->txtAcconti},   {frm->txtDesc05, frm->txtPrezzo05},
+        {frm->txtPrezzo05, frm->txtDesc06},  {frm->txtPrezzo10, frm->txtAcconti},
+        {frm->txtAcconti, frm->txtTassa},    {frm->txtTassa, frm->cmdCalcola},
+    };
+    for (const auto& [da, a] : casi) {
+        da->setFocus();
+        da->TypeKey(platform::vkReturn);
+        EXPECT_EQ(Fuoco(), a) << da->objectName().toStdString();
+    }
+    frm->imgAvanti_AClick();
+    frm->txtPrezzo20->setFocus();
+    frm->txtPrezzo20->TypeKey(platform::vkReturn);
+    EXPECT_EQ(Fuoco(), frm->txtAcconti);
+    EXPECT_EQ(frm->PaginaVisibile(), 2);
+}
+
+TEST_F(FrmRicevuteTest, CodesAndProvincesAreUpperCased)
+{
+    Mostra();
+    frm->txtProvCliente->setFocus();
+    frm->txtProvCliente->TypeKey(0, u'r');
+    EXPECT_EQ(frm->txtProvCliente->text(), QStringLiteral("R"));
+    frm->txtProvCliente->TypeKey(0, u'm');
+    EXPECT_EQ(frm->txtProvCliente->text(), QStringLiteral("RM"));
+    frm->txtCodFiscDitta->setFocus();
+    for (QChar c : QStringLiteral("rss "))
+        frm->txtCodFiscDitta->TypeKey(0, c);
+    EXPECT_EQ(frm->txtCodFiscDitta->text(), QStringLiteral("RSS"));
+
+    frm->txtProvDitta->setText(QStringLiteral("fo"));
+    frm->txtProvDittaExit();
+    EXPECT_EQ(frm->txtProvDitta->text(), QStringLiteral("fo"));
+    frm->txtProvCliente->setText(QStringLiteral("fo "));
+    frm->txtProvClienteExit();
+    EXPECT_EQ(frm->txtProvCliente->text(), QStringLiteral("FO"));
+}
+
+TEST_F(FrmRicevuteTest, HighlightsFollowTheFocus)
+{
+    Mostra();
+    frm->txtDesc07Enter();
+    EXPECT_FALSE(frm->effDesc07->isHidden());
+    frm->txtDesc07Exit();
+    EXPECT_TRUE(frm->effDesc07->isHidden());
+    frm->txtProvClienteEnter();
+    EXPECT_FALSE(frm->effProvCliente->isHidden());
+    frm->txtProvClienteExit();
+    EXPECT_TRUE(frm->effProvCliente->isHidden());
+}
+
+TEST_F(FrmRicevuteTest, EveryEditTypesAsManyCharactersAsItsFieldKeeps)
+{
+    for (int c = 0; c < kNumCampi; ++c) {
+        if (c == cTotCorrispettivi || c == cTotale) {
+            EXPECT_NE(qobject_cast<QLabel*>(frm->Controllo(c)), nullptr);
+            continue;
+        }
+        auto* e = qobject_cast<platform::TEdit*>(frm->Controllo(c));
+        ASSERT_NE(e, nullptr) << c;
+        EXPECT_EQ(e->TypingLimit(), CampiRicevuta()[c].campo.capacity) << c;
+        EXPECT_EQ(e->objectName(), QStringLiteral("txt") + CampiRicevuta()[c].nome);
+        EXPECT_FALSE(e->accessibleName().isEmpty());
+    }
+    EXPECT_EQ(frm->txtDesc18->TypingLimit(), 55);
+    EXPECT_EQ(frm->txtPrezzo18->TypingLimit(), 10);
+}
+
+TEST_F(FrmRicevuteTest, ProvinceListsOfferTheCodesWithNothingSelected)
+{
+    for (TComboEdit* p : {frm->txtProvDitta, frm->txtProvCliente}) {
+        ASSERT_EQ(p->Items().size(), 112);
+        EXPECT_EQ(p->Items().first(), QStringLiteral("AG"));
+        EXPECT_EQ(p->Items().last(), QStringLiteral("VV"));
+        EXPECT_EQ(p->Items().indexOf(QStringLiteral("RM")), p->Items().lastIndexOf(QStringLiteral("RM")));
+        EXPECT_EQ(p->ItemIndex(), -1);
+    }
+}
+
+TEST_F(FrmRicevuteTest, TodayAndPages)
+{
+    Mostra();
+    frm->impOggiClick();
+    EXPECT_EQ(frm->txtData->text(), QStringLiteral("05/03/2025"));
+
+    frm->imgAvanti_AClick();
+    EXPECT_EQ(frm->PaginaVisibile(), 2);
+    EXPECT_EQ(Fuoco(), frm->txtDesc11);
+    frm->imgAvanti_BClick();
+    EXPECT_EQ(frm->PaginaVisibile(), 3);
+    EXPECT_EQ(Fuoco(), frm->txtDesc21);
+    frm->imgAvanti_C->Click();  // the last page has nothing after it
+    EXPECT_EQ(frm->PaginaVisibile(), 3);
+    frm->imgIndietro_CClick();
+    EXPECT_EQ(frm->PaginaVisibile(), 2);
+    frm->imgIndietro_BClick();
+    EXPECT_EQ(frm->PaginaVisibile(), 1);
+    EXPECT_EQ(Fuoco(), frm->txtDesc01);
+    frm->imgIndietro_A->Click();
+    EXPECT_EQ(frm->PaginaVisibile(), 1);
+}
+
+TEST_F(FrmRicevuteTest, ButtonsWriteTheirHintsAndTheBareWindowClearsThem)
+{
+    Mostra();
+    EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova ricevuta..."));
+    frm->cmdGuidaMouseMove();
+    EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Visualizza la guida in linea."));
+    frm->impMag07MouseMove();
+    EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Importa i dati dal magazzino dei prodotti e servizi."));
+    frm->btnCodFiscClienteMouseMove();
+    EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Controlla il codice fiscale."));
+    frm->FormMouseMove();
+    EXPECT_TRUE(frm->panInfo->text().isEmpty());
+    frm->cmdSalvaMouseMove();
+    EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Salva o aggiorna la ricevuta corrente."));
+}
+
+// --- windows opened from the form -------------------------------------------
+
+TEST_F(FrmRicevuteTest, TheNumberingDialogSetsTheNextNumber)
+{
+    Mostra();
+    host.onModal = [](QDialog& d) {
+        auto& n = dynamic_cast<TfrmNumerazione&>(d);
+        EXPECT_EQ(n.windowTitle(), QStringLiteral("Impostazione inizio numerazione ricevute"));
+        EXPECT_EQ(n.lblMemory->text(), QStringLiteral("ricevute"));
+        n.FormShow();
+        EXPECT_EQ(n.txtInizio->text(), QStringLiteral("1"));
+        EXPECT_FALSE(n.chkTipo->isChecked());
+        n.txtInizio->setText(QStringLiteral("00012"));
+        n.txtInizioExit();
+        EXPECT_EQ(n.txtInizio->text(), QStringLiteral("12"));
+        n.chkTipo->setChecked(true);
+        n.btnApplicaClick();
+        return n.result();
+    };
+    frm->cmdNumerazioneClick();
+    ASSERT_EQ(host.modalDialogs.size(), 1u);
+    EXPECT_EQ(host.modalDialogs[0], QStringLiteral("TfrmNumerazione"));
+    EXPECT_EQ(LeggiNumerazione().inizio, QStringLiteral("12"));
+    EXPECT_EQ(LeggiNumerazione().annoSolare, QStringLiteral("Sì"));
+    CreaArchivio(2);
+    frm->cmdNuovoClick();
+    EXPECT_EQ(frm->txtNumRic->text(), QStringLiteral("14/2025"));
+
+    // a second opening is a fresh dialog that reads what the first wrote;
+    // "Annulla" writes nothing
+    const QByteArray prima = folder.Read(QStringLiteral("Talvero.ini"));
+    host.onModal = [](QDialog& d) {
+        auto& n = dynamic_cast<TfrmNumerazione&>(d);
+        n.FormShow();
+        EXPECT_EQ(n.txtInizio->text(), QStringLiteral("12"));
+        EXPECT_TRUE(n.chkTipo->isChecked());
+        n.txtInizio->setText(QStringLiteral("50"));
+        n.btnAnnullaClick();
+        return n.result();
+    };
+    frm->cmdNumerazioneClick();
+    EXPECT_EQ(folder.Read(QStringLiteral("Talvero.ini")), prima);
+}
+
+TEST_F(FrmRicevuteTest, NumberingDialogKeysAndEmptyNumber)
+{
+    TfrmNumerazione n(frm.get());
+    EXPECT_EQ(n.txtInizio->TypingLimit(), 5);
+    n.txtInizio->clear();
+    for (QChar c : QStringLiteral("1a,2-"))
+        n.txtInizio->TypeKey(0, c);
+    EXPECT_EQ(n.txtInizio->text(), QStringLiteral("12"));
+    n.txtInizio->clear();
+    n.txtInizioExit();
+    EXPECT_EQ(n.txtInizio->text(), QStringLiteral("1"));
+}
+
+TEST_F(FrmRicevuteTest, HelpTopicIsShownInAFreshViewer)
+{
+    Mostra();
+    QString titolo, testo;
+    host.onModal = [&](QDialog& d) {
+        auto& g = dynamic_cast<TfrmGuida&>(d);
+        titolo = g.lblTitolo->text();
+        testo = g.txtGuida->text();
+        return 0;
+    };
+    frm->cmdGuidaClick();
+    ASSERT_EQ(host.modalDialogs.size(), 1u);
+    EXPECT_EQ(host.modalDialogs[0], QStringLiteral("TfrmGuida"));
+    EXPECT_EQ(titolo, QStringLiteral("Emissione ricevute."));
+    EXPECT_TRUE(testo.startsWith(ParagrafiGuidaRicevute().first()));
+    EXPECT_TRUE(testo.endsWith(ParagrafiGuidaRicevute().last()));
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Readable Qt strings in test failure messages.
+
+#include <QByteArray>
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
