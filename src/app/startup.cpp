@@ -1,5 +1,13 @@
 #include "app/startup.h"
 
+#include "output/frmanteprimaricevuta.h"
+#include "output/frmpdf_ricevuta.h"
+#include "output/frmstamparicevuta.h"
+#include "receipts/frmlogo.h"
+#include "receipts/frmmenuricevute.h"
+#include "receipts/frmnumerazione.h"
+#include "receipts/frmricevute.h"
+#include "receipts/navigazione.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmguida.h"
@@ -9,6 +17,7 @@
 #include "validators/frmcodfisc.h"
 #include "validators/frmiban.h"
 #include "validators/frmpartitaiva.h"
+#include "shell/workarea.h"
 
 namespace app {
 
@@ -40,21 +49,25 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     // 19 TfrmSottoscorta
     // 20 TfrmExpMagazzino
     // 21 TfrmDatiPneumatici
-    // 22 TfrmMenuRicevute    (year chooser; registers shell::Area::Receipts)
-    // 23 TfrmRicevute
+    create(frmMenuRicevute, new TfrmMenuRicevute());      // 22 year chooser
+    create(frmRicevute, new TfrmRicevute());              // 23 receipt form
     // 24 TfrmStatistiche
-    // 25 TfrmLogo
-    // 26 TfrmNumerazione
+    create(frmLogo, new TfrmLogo());                      // 25 logo dialog
+    create(frmNumerazione, new TfrmNumerazione());        // 26 numbering dialog
     // 27 TfrmTrovaRicevute
     // 28 TfrmSospese
     // 29 TfrmExpRicevute
     // 30 TfrmRiepMensile
     // 31 TfrmRiepTrimestrale
     // 32 TfrmRiepAnnuale
-    // 33 TfrmAnteprimaRicevuta
-    // 34 TfrmPDF_Ricevuta
-    // 35 TfrmStampaRicevuta
+    create(frmAnteprimaRicevuta, new TfrmAnteprimaRicevuta());  // 33 receipt preview
+    create(frmPDF_Ricevuta, new TfrmPDF_Ricevuta());            // 34 receipt PDF
+    create(frmStampaRicevuta, new TfrmStampaRicevuta());        // 35 receipt print
     // 36 TfrmImportaMagazzino
+
+    // The work areas the start menu opens, and the way back to it.
+    shell::SetWorkArea(shell::Area::Receipts, frmMenuRicevute);
+    receipts::ShowStartMenu = [] { frmAvvio->show(); };
 }
 
 }  // namespace app

@@ -101,12 +101,4 @@ QString MsgAnnoQuattroCifre()
     return QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 }
 
-ControlloCodice ControlloPerCodiceFiscale(const QString& testo)
-{
-    const QString t = common::Trim(testo);
-    if (t.isEmpty() || !common::IsStrANumber(t))
-        return ControlloCodice::CodiceFiscale;
-    return ControlloCodice::PartitaIva;
-}
-
 }  // namespace receipts

@@ -40,9 +40,5 @@ QString MsgImportoTroppoLungo(int campo, const QString& testo);
 bool AnnoValido(const QString& testo);
 QString MsgAnnoQuattroCifre();
 
-// A fiscal code made of digits only is a company's code, checked as a VAT
-// number; anything else (also the empty text) goes to the fiscal-code check.
-enum class ControlloCodice { CodiceFiscale, PartitaIva };
-ControlloCodice ControlloPerCodiceFiscale(const QString& testo);
 
 }  // namespace receipts

@@ -5,6 +5,10 @@
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
 #include "receipts/controlli.h"
+#include "output/frmanteprimaricevuta.h"
+#include "output/frmpdf_ricevuta.h"
+#include "output/frmstamparicevuta.h"
+#include "receipts/frmlogo.h"
 #include "receipts/frmnumerazione.h"
 #include "receipts/guidaricevute.h"
 #include "receipts/icone.h"
@@ -12,6 +16,7 @@
 #include "receipts/navigazione.h"
 #include "receipts/numerazione.h"
 #include "receipts/totali.h"
+#include "validators/openers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -1030,17 +1035,17 @@ void TfrmRicevute::ImportaArticolo(int riga)
 
 void TfrmRicevute::cmdAnteprimaClick()
 {
-    // TO WIRE: TfrmAnteprimaRicevuta, nothing set.
+    output::ApriAnteprimaRicevuta(this);
 }
 
 void TfrmRicevute::cmdStampaClick()
 {
-    // TO WIRE: TfrmStampaRicevuta, nothing set.
+    output::ApriStampaRicevuta(this);
 }
 
 void TfrmRicevute::cmdPDFClick()
 {
-    // TO WIRE: TfrmPDF_Ricevuta, nothing set.
+    output::ApriPDFRicevuta(this);
 }
 
 void TfrmRicevute::cmdEsportaClick()
@@ -1065,33 +1070,27 @@ void TfrmRicevute::cmdRiepAnnualeClick()
 
 void TfrmRicevute::btnLogoClick()
 {
-    // TO WIRE: TfrmLogo, nothing set.
+    receipts::ApriLogo(this);
 }
 
 void TfrmRicevute::btnIvaDittaClick()
 {
-    // TO WIRE: TfrmPartitaIva, txtPartitaIva := common::Trim(txtIvaDitta->text()).
+    validators::ApriPartitaIva(this, txtIvaDitta->text());
 }
 
 void TfrmRicevute::btnIvaClienteClick()
 {
-    // TO WIRE: TfrmPartitaIva, txtPartitaIva := common::Trim(txtIvaCliente->text()).
+    validators::ApriPartitaIva(this, txtIvaCliente->text());
 }
 
 void TfrmRicevute::btnCodFiscDittaClick()
 {
-    if (ControlloPerCodiceFiscale(txtCodFiscDitta->text()) == ControlloCodice::PartitaIva) {
-        // TO WIRE: TfrmPartitaIva, txtPartitaIva := common::Trim(txtCodFiscDitta->text()).
-    } else {
-        // TO WIRE: TfrmCodFisc, txtCodFisc := common::Trim(txtCodFiscDitta->text()).
-    }
+    // a code of digits only is a VAT number and goes to that check
+    validators::ApriCodFisc(this, txtCodFiscDitta->text());
 }
 
 void TfrmRicevute::btnCodFiscClienteClick()
 {
-    if (ControlloPerCodiceFiscale(txtCodFiscCliente->text()) == ControlloCodice::PartitaIva) {
-        // TO WIRE: TfrmPartitaIva, txtPartitaIva := common::Trim(txtCodFiscCliente->text()).
-    } else {
-        // TO WIRE: TfrmCodFisc, txtCodFisc := common::Trim(txtCodFiscCliente->text()).
-    }
+    // a code of digits only is a VAT number and goes to that check
+    validators::ApriCodFisc(this, txtCodFiscCliente->text());
 }

@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -903,4 +905,48 @@ TEST_F(FrmRicevuteTest, HelpTopicIsShownInAFreshViewer)
     EXPECT_EQ(titolo, QStringLiteral("Emissione ricevute."));
     EXPECT_TRUE(testo.startsWith(ParagrafiGuidaRicevute().first()));
     EXPECT_TRUE(testo.endsWith(ParagrafiGuidaRicevute().last()));
+}
+
+TEST_F(FrmRicevuteTest, CheckAndPrintoutButtonsOpenTheirDialogsWithTheFieldText)
+{
+    QString passato;
+    host.onModal = [&](QDialog& d) {
+        for (auto* e : d.findChildren<QLineEdit*>())
+            if (!e->text().isEmpty())
+                passato = e->text();
+        return 0;
+    };
+    struct Caso {
+        platform::TEdit* campo;
+        QString testo;
+        std::function<void()> click;
+        QString dialogo;
+    } casi[] = {
+        {frm->txtIvaDitta, " 01234567890 ", [&] { frm->btnIvaDittaClick(); }, "TfrmPartitaIva"},
+        {frm->txtIvaCliente, "123456789012", [&] { frm->btnIvaClienteClick(); }, "TfrmPartitaIva"},
+        {frm->txtCodFiscDitta, "RSSMRA85T10A562S", [&] { frm->btnCodFiscDittaClick(); }, "TfrmCodFisc"},
+        {frm->txtCodFiscCliente, "01234567890", [&] { frm->btnCodFiscClienteClick(); }, "TfrmPartitaIva"},
+    };
+    for (auto& c : casi) {
+        host.Clear();
+        passato.clear();
+        c.campo->setText(c.testo);
+        c.click();
+        ASSERT_EQ(host.modalDialogs.size(), 1u) << c.testo.toStdString();
+        EXPECT_EQ(host.modalDialogs[0], c.dialogo);
+        EXPECT_EQ(passato, c.testo.trimmed());  // judged whole, never cut
+    }
+
+    const std::pair<std::function<void()>, QString> comandi[] = {
+        {[&] { frm->cmdAnteprimaClick(); }, "TfrmAnteprimaRicevuta"},
+        {[&] { frm->cmdStampaClick(); }, "TfrmStampaRicevuta"},
+        {[&] { frm->cmdPDFClick(); }, "TfrmPDF_Ricevuta"},
+        {[&] { frm->btnLogoClick(); }, "TfrmLogo"},
+    };
+    for (const auto& [click, dialogo] : comandi) {
+        host.Clear();
+        click();
+        ASSERT_EQ(host.modalDialogs.size(), 1u) << dialogo.toStdString();
+        EXPECT_EQ(host.modalDialogs[0], dialogo);
+    }
 }

@@ -194,14 +194,6 @@ TEST(AnnoValido, OnlyFourAsciiDigits)
         EXPECT_FALSE(AnnoValido(ko)) << ko.toStdString();
 }
 
-TEST(ControlloPerCodiceFiscale, DigitsOnlyGoToTheVatCheck)
-{
-    EXPECT_EQ(ControlloPerCodiceFiscale(QString()), ControlloCodice::CodiceFiscale);
-    EXPECT_EQ(ControlloPerCodiceFiscale(QStringLiteral(" 01234567890 ")), ControlloCodice::PartitaIva);
-    EXPECT_EQ(ControlloPerCodiceFiscale(QStringLiteral("RSSMRA80A01H501U")), ControlloCodice::CodiceFiscale);
-    EXPECT_EQ(ControlloPerCodiceFiscale(QStringLiteral("0123 4567")), ControlloCodice::CodiceFiscale);
-}
-
 TEST(Impostazioni, MissingFileReadsEmptyAndIsCreated)
 {
     TestFolder folder;
