@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
 #include "output/frmanteprimaricevuta.h"
+#include "output/frmexpricevute.h"
 #include "output/frmpdf_ricevuta.h"
 #include "output/frmstamparicevuta.h"
+#include "output/frmstatistiche.h"
 #include "receipts/frmlogo.h"
 #include "receipts/frmmenuricevute.h"
 #include "receipts/frmnumerazione.h"
@@ -51,12 +53,12 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     // 21 TfrmDatiPneumatici
     create(frmMenuRicevute, new TfrmMenuRicevute());      // 22 year chooser
     create(frmRicevute, new TfrmRicevute());              // 23 receipt form
-    // 24 TfrmStatistiche
+    create(frmStatistiche, new TfrmStatistiche());        // 24 takings chart
     create(frmLogo, new TfrmLogo());                      // 25 logo dialog
     create(frmNumerazione, new TfrmNumerazione());        // 26 numbering dialog
     // 27 TfrmTrovaRicevute
     // 28 TfrmSospese
-    // 29 TfrmExpRicevute
+    create(frmExpRicevute, new TfrmExpRicevute());        // 29 receipts export
     // 30 TfrmRiepMensile
     // 31 TfrmRiepTrimestrale
     // 32 TfrmRiepAnnuale
@@ -68,6 +70,7 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     // The work areas the start menu opens, and the way back to it.
     shell::SetWorkArea(shell::Area::Receipts, frmMenuRicevute);
     receipts::ShowStartMenu = [] { frmAvvio->show(); };
+    receipts::ShowStatistiche = output::MostraStatistiche;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "platform/inifile.h"
 #include "receipts/controlli.h"
 #include "output/frmanteprimaricevuta.h"
+#include "output/frmexpricevute.h"
 #include "output/frmpdf_ricevuta.h"
 #include "output/frmstamparicevuta.h"
 #include "receipts/frmlogo.h"
@@ -1050,7 +1051,7 @@ void TfrmRicevute::cmdPDFClick()
 
 void TfrmRicevute::cmdEsportaClick()
 {
-    // TO WIRE: TfrmExpRicevute, nothing set.
+    output::ApriEsportaRicevute(this);
 }
 
 void TfrmRicevute::cmdRiepMensileClick()

@@ -942,6 +942,7 @@ TEST_F(FrmRicevuteTest, CheckAndPrintoutButtonsOpenTheirDialogsWithTheFieldText)
         {[&] { frm->cmdStampaClick(); }, "TfrmStampaRicevuta"},
         {[&] { frm->cmdPDFClick(); }, "TfrmPDF_Ricevuta"},
         {[&] { frm->btnLogoClick(); }, "TfrmLogo"},
+        {[&] { frm->cmdEsportaClick(); }, "TfrmExpRicevute"},
     };
     for (const auto& [click, dialogo] : comandi) {
         host.Clear();

@@ -1,0 +1,613 @@
+#include "output/frmstatistiche.h"
+
+#include "common/clock.h"
+#include "common/recordfile.h"
+#include "common/textutils.h"
+#include "output/incassi.h"
+#include "platform/dialogs.h"
+#include "receipts/controlli.h"
+#include "receipts/navigazione.h"
+#include "receipts/schedaricevuta.h"
+#include "shell/artwork.h"
+#include "shell/frmguida.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPrinter>
+#include <QShowEvent>
+#include <QValueAxis>
+#include <algorithm>
+
+using namespace platform;
+
+TfrmStatistiche* frmStatistiche = nullptr;
+
+namespace {
+
+constexpr int kLarghezzaPagina = 1000;
+constexpr int kAltezzaPagina = 700;
+constexpr int kMarginePiede = 26;  // room under the legend for the chart's foot
+
+QFont Verdana(int punti, bool grassetto)
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(punti);
+    f.setBold(grassetto);
+    return f;
+}
+
+QWidget* Pagina(QWidget* parent)
+{
+    auto* p = new QWidget(parent);
+    p->setFixedSize(kLarghezzaPagina, kAltezzaPagina);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    p->setPalette(pal);
+    p->setMouseTracking(true);
+    return p;
+}
+
+QLabel* Memoria(QWidget* parent)
+{
+    auto* l = new QLabel(QStringLiteral("0"), parent);
+    l->hide();
+    return l;
+}
+
+// A small bar chart: the picture of the year page.
+QPixmap FiguraGrafico(int lato)
+{
+    QPixmap pm(lato, lato);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double u = lato / 20.0;
+    p.setPen(QPen(QColor(60, 60, 60), u * 0.5));
+    p.drawLine(QPointF(2 * u, 18 * u), QPointF(19 * u, 18 * u));
+    p.drawLine(QPointF(2 * u, 2 * u), QPointF(2 * u, 18 * u));
+    const double altezze[] = {6, 10, 4, 13, 8, 15};
+    const auto& mesi = TfrmStatistiche::Mesi();
+    const int colori[] = {0, 1, 3, 6, 9, 11};
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(mesi[colori[i]].second);
+        p.drawRect(QRectF((3.2 + i * 2.6) * u, (18 - altezze[i]) * u, 2 * u, altezze[i] * u));
+    }
+    return pm;
+}
+
+}  // namespace
+
+const std::array<std::pair<QString, QColor>, 12>& TfrmStatistiche::Mesi()
+{
+    static const std::array<std::pair<QString, QColor>, 12> mesi = {{
+        {QStringLiteral("Gennaio"), QColor(255, 0, 0)},
+        {QStringLiteral("Febbraio"), QColor(0, 0, 255)},
+        {QStringLiteral("Marzo"), QColor(255, 228, 196)},
+        {QStringLiteral("Aprile"), QColor(255, 0, 255)},
+        {QStringLiteral("Maggio"), QColor(192, 220, 192)},
+        {QStringLiteral("Giugno"), QColor(255, 255, 0)},
+        {QStringLiteral("Luglio"), QColor(0, 255, 0)},
+        {QStringLiteral("Agosto"), QColor(192, 192, 192)},
+        {QStringLiteral("Settembre"), QColor(240, 251, 255)},
+        {QStringLiteral("Ottobre"), QColor(135, 206, 235)},
+        {QStringLiteral("Novembre"), QColor(128, 0, 0)},
+        {QStringLiteral("Dicembre"), QColor(0, 128, 0)},
+    }};
+    return mesi;
+}
+
+TfrmStatistiche::TfrmStatistiche(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral(" Talvero - Statistiche ricevute emesse"));
+    setWindowState(Qt::WindowMaximized);
+    resize(1040, 740);
+    setMouseTracking(true);
+
+    // Year page.
+    panAvvio = Pagina(this);
+
+    imgGuida = new TImage(panAvvio);
+    imgGuida->setPixmap(shell::art::HelpIcon(QSize(40, 40)));
+    imgGuida->setGeometry(kLarghezzaPagina - 110, 16, 40, 40);
+    imgGuida->SetClickable(QStringLiteral("Guida"));
+    imgGuida->OnClick = [this] { imgGuidaClick(); };
+    imgEsci = new TImage(panAvvio);
+    imgEsci->setPixmap(shell::art::ExitIcon(QSize(40, 40)));
+    imgEsci->setGeometry(kLarghezzaPagina - 60, 16, 40, 40);
+    imgEsci->SetClickable(QStringLiteral("Esci"));
+    imgEsci->OnClick = [this] { imgEsciClick(); };
+
+    auto* titoloAvvio = new QLabel(panAvvio);
+    titoloAvvio->setPixmap(shell::art::Title(QSize(560, 80), QStringLiteral("Grafici statistici incassi mensili")));
+    titoloAvvio->setGeometry(40, 16, 560, 80);
+    titoloAvvio->setAccessibleName(QStringLiteral("Talvero"));
+
+    shpSezione01 = new QFrame(panAvvio);
+    shpSezione01->setFrameShape(QFrame::StyledPanel);
+    shpSezione01->setAutoFillBackground(true);
+    QPalette ps = shpSezione01->palette();
+    ps.setColor(QPalette::Window, QColor(240, 244, 250));
+    shpSezione01->setPalette(ps);
+    shpSezione01->setGeometry(200, 200, 600, 300);
+    shpSezione01->setMouseTracking(true);
+
+    imgFattura = new QLabel(shpSezione01);
+    imgFattura->setPixmap(FiguraGrafico(120));
+    imgFattura->setGeometry(30, 90, 120, 120);
+    imgFattura->setAccessibleName(QStringLiteral("Grafico"));
+    imgFattura->setMouseTracking(true);
+
+    lblApri = new QLabel(QStringLiteral("Indicare l'anno solare e premere Apri."), shpSezione01);
+    QFont fa = lblApri->font();
+    fa.setPointSize(12);
+    lblApri->setFont(fa);
+    lblApri->setGeometry(180, 70, 400, 30);
+
+    txtAnno = new TEdit(shpSezione01);
+    QLabel* lblAnno = MakeLabel(shpSezione01, QStringLiteral("Anno:"), txtAnno);
+    lblAnno->setFont(fa);
+    lblAnno->setGeometry(180, 130, 70, 44);
+    txtAnno->setGeometry(250, 126, 150, 52);
+    QFont fy = txtAnno->font();
+    fy.setPointSize(24);
+    fy.setBold(true);
+    txtAnno->setFont(fy);
+    txtAnno->setAlignment(Qt::AlignCenter);
+    txtAnno->OnKeyDown = [this](int& key, QChar& ch) { txtAnnoKeyDown(key, ch); };
+
+    btnApri = new TButton(QStringLiteral("Apri"), shpSezione01);
+    btnApri->setGeometry(420, 132, 120, 40);
+    btnApri->OnClick = [this] { btnApriClick(); };
+    setTabOrder(txtAnno, btnApri);
+
+    lblFile = new QLabel(panAvvio);
+    lblFile->hide();
+    memGennaio = Memoria(panAvvio);
+    memFebbraio = Memoria(panAvvio);
+    memMarzo = Memoria(panAvvio);
+    memAprile = Memoria(panAvvio);
+    memMaggio = Memoria(panAvvio);
+    memGiugno = Memoria(panAvvio);
+    memLuglio = Memoria(panAvvio);
+    memAgosto = Memoria(panAvvio);
+    memSettembre = Memoria(panAvvio);
+    memOttobre = Memoria(panAvvio);
+    memNovembre = Memoria(panAvvio);
+    memDicembre = Memoria(panAvvio);
+
+    // Chart page.
+    panContainer = Pagina(this);
+    panContainer->hide();
+
+    lblTitolo = new QLabel(panContainer);
+    lblTitolo->setFont(Verdana(14, true));
+    SetTextColor(lblTitolo, QColor(0, 0, 139));
+    lblTitolo->setGeometry(20, 10, kLarghezzaPagina - 40, 32);
+    lblRigo04 = new QLabel(QStringLiteral("Il presente grafico statistico mostra gli incassi relativi a ciascun mese "
+                                          "dell'anno in base alle ricevute emesse."),
+                           panContainer);
+    lblRigo04->setGeometry(20, 44, kLarghezzaPagina - 40, 20);
+    lblRigo05 = new QLabel(QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico "
+                                          "desiderato e per mandarlo in stampa."),
+                           panContainer);
+    lblRigo05->setGeometry(20, 64, kLarghezzaPagina - 40, 20);
+
+    auto* chart = new QChart();
+    chart->setTitle(QStringLiteral("Statistiche incassi annuali"));
+    chart->setTitleFont(Verdana(20, true));
+    chart->setTitleBrush(QColor(208, 68, 152));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    QMargins m = chart->margins();
+    m.setBottom(m.bottom() + kMarginePiede);
+    chart->setMargins(m);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setContentsMargins(0, 24, 0, 0);
+    titLegenda = new QGraphicsSimpleTextItem(QStringLiteral("Incassi:"), chart->legend());
+    titLegenda->setFont(Verdana(10, true));
+    titPiede = new QGraphicsSimpleTextItem(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), chart);
+    titPiede->setFont(Verdana(10, true));
+    titPiede->setBrush(QColor(114, 148, 249));
+    connect(chart, &QGraphicsWidget::geometryChanged, this, [this] { PosizionaDidascalie(); });
+    connect(chart->legend(), &QGraphicsWidget::geometryChanged, this, [this] { PosizionaDidascalie(); });
+
+    ChartStats = new QChartView(chart, panContainer);
+    ChartStats->setObjectName(QStringLiteral("ChartStats"));
+    ChartStats->setAccessibleName(QStringLiteral("Statistiche incassi annuali"));
+    ChartStats->setRenderHint(QPainter::Antialiasing, true);
+    ChartStats->setGeometry(20, 92, kLarghezzaPagina - 40, 500);
+    ChartStats->viewport()->setMouseTracking(true);
+    Series1 = nullptr;
+    CostruisciSerie();
+
+    btnTorta = new TButton(QStringLiteral("Visualizza grafico a torta"), panContainer);
+    btnTorta->setGeometry(20, 606, 230, 36);
+    btnTorta->OnClick = [this] { btnTortaClick(); };
+    btnTorta->OnMouseMove = [this] { btnTortaMouseMove(); };
+    btnBarre = new TButton(QStringLiteral("Visualizza grafico a barre"), panContainer);
+    btnBarre->setGeometry(260, 606, 230, 36);
+    btnBarre->OnClick = [this] { btnBarreClick(); };
+    btnBarre->OnMouseMove = [this] { btnBarreMouseMove(); };
+    btnStampa = new TButton(QStringLiteral("Stampa grafico"), panContainer);
+    btnStampa->setGeometry(500, 606, 170, 36);
+    btnStampa->OnClick = [this] { btnStampaClick(); };
+    btnStampa->OnMouseMove = [this] { btnStampaMouseMove(); };
+    btnEsci = new TButton(QStringLiteral("Esci"), panContainer);
+    btnEsci->setGeometry(680, 606, 120, 36);
+    btnEsci->OnClick = [this] { btnEsciClick(); };
+    btnEsci->OnMouseMove = [this] { btnEsciMouseMove(); };
+    cmdGuida = new TImage(panContainer);
+    cmdGuida->setPixmap(shell::art::HelpIcon(QSize(36, 36)));
+    cmdGuida->setGeometry(kLarghezzaPagina - 60, 606, 36, 36);
+    cmdGuida->SetClickable(QStringLiteral("Guida"));
+    cmdGuida->OnClick = [this] { imgGuidaClick(); };
+    cmdGuida->OnMouseMove = [this] { cmdGuidaMouseMove(); };
+
+    shpInfo = new QFrame(panContainer);
+    shpInfo->setFrameShape(QFrame::StyledPanel);
+    shpInfo->setAutoFillBackground(true);
+    QPalette pi = shpInfo->palette();
+    pi.setColor(QPalette::Window, QColor(255, 255, 225));
+    shpInfo->setPalette(pi);
+    shpInfo->setGeometry(20, 656, kLarghezzaPagina - 40, 32);
+    shpInfo->setMouseTracking(true);
+    panInfo = new QLabel(QStringLiteral("Grafico statistico degli incassi annuali."), shpInfo);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setAccessibleName(QStringLiteral("Informazioni"));
+    panInfo->setGeometry(10, 3, shpInfo->width() - 20, 26);
+
+    for (QWidget* w : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(shpInfo),
+                       ChartStats->viewport(), static_cast<QWidget*>(imgFattura), static_cast<QWidget*>(shpSezione01)})
+        w->installEventFilter(this);
+
+    FormCreate();
+}
+
+TfrmStatistiche::~TfrmStatistiche() = default;
+
+void TfrmStatistiche::FormCreate()
+{
+    // Dates and amounts follow the program's fixed rules everywhere; only
+    // the year's typing limit is set here.
+    txtAnno->SetTypingLimit(4);
+}
+
+QChart* TfrmStatistiche::Chart() const
+{
+    return ChartStats->chart();
+}
+
+std::array<QLabel*, 12> TfrmStatistiche::MemMesi() const
+{
+    return {memGennaio, memFebbraio, memMarzo,     memAprile,  memMaggio,   memGiugno,
+            memLuglio,  memAgosto,   memSettembre, memOttobre, memNovembre, memDicembre};
+}
+
+void TfrmStatistiche::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const QPoint pos(qMax(0, (width() - kLarghezzaPagina) / 2), qMax(0, (height() - kAltezzaPagina) / 2));
+    panAvvio->move(pos);
+    panContainer->move(pos);
+}
+
+void TfrmStatistiche::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TfrmStatistiche::FormShow()
+{
+    txtAnno->setText(QString::number(common::Today().year()).rightJustified(4, u'0'));
+    m_punti.clear();
+    CostruisciSerie();
+    panContainer->hide();
+    panAvvio->show();
+    txtAnno->setFocus();
+}
+
+void TfrmStatistiche::closeEvent(QCloseEvent* e)
+{
+    FormClose();
+    e->accept();
+}
+
+void TfrmStatistiche::FormClose()
+{
+    receipts::ShowStartMenu();
+    hide();
+}
+
+void TfrmStatistiche::txtAnnoKeyDown(int& key, QChar& ch)
+{
+    if (key == vkReturn) {
+        btnApri->setFocus();
+        return;
+    }
+    if (key == vkBack || key == vkDelete || key == vkLeft || key == vkRight)
+        return;
+    if (ch >= u'0' && ch <= u'9')
+        return;
+    key = 0;
+    ch = QChar();
+}
+
+void TfrmStatistiche::btnApriClick()
+{
+    // Only four ASCII digits name an archive: a pasted text with blanks or
+    // other characters would build another file's name.
+    if (!receipts::AnnoValido(txtAnno->text())) {
+        MessageDlg(MsgKind::Warning, receipts::MsgAnnoQuattroCifre());
+        txtAnno->setFocus();
+        return;
+    }
+    const QString anno = common::Trim(txtAnno->text());
+    lblFile->setText(receipts::PercorsoArchivio(anno));
+    lblTitolo->setText(QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno ") + anno +
+                       QStringLiteral("."));
+    const auto mem = MemMesi();
+    for (QLabel* l : mem)
+        l->setText(QStringLiteral("0"));
+
+    output::IncassiAnno incassi;
+    try {
+        incassi = output::LeggiIncassi(common::Trim(lblFile->text()), anno);
+    } catch (const common::ArchiveError&) {
+        ShowArchiveFailure();
+        return;
+    }
+
+    m_punti.clear();
+    for (int i = 0; i < 12; ++i) {
+        mem[i]->setText(common::FormatNumber(incassi.valori[i]));
+        m_punti.push_back({common::ParseNumber(mem[i]->text()).value_or(0.0), Mesi()[i].first, Mesi()[i].second});
+    }
+    CostruisciSerie();
+    panAvvio->hide();
+    panContainer->show();
+}
+
+void TfrmStatistiche::btnBarreClick()
+{
+    if (m_tipo == TipoGrafico::Barre)
+        return;
+    m_tipo = TipoGrafico::Barre;
+    CostruisciSerie();
+}
+
+void TfrmStatistiche::btnTortaClick()
+{
+    if (m_tipo == TipoGrafico::Torta)
+        return;
+    m_tipo = TipoGrafico::Torta;
+    CostruisciSerie();
+}
+
+void TfrmStatistiche::CostruisciSerie()
+{
+    QChart* chart = Chart();
+    for (QAbstractAxis* asse : chart->axes()) {
+        chart->removeAxis(asse);
+        delete asse;
+    }
+    chart->removeAllSeries();  // also frees the old series
+
+    if (m_tipo == TipoGrafico::Barre) {
+        auto* serie = new QBarSeries();
+        serie->setBarWidth(0.96);
+        serie->setLabelsVisible(true);
+        serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        serie->setLabelsFormat(QStringLiteral("@value"));
+        serie->setLabelsPrecision(15);
+        double minimo = 0, massimo = 0;
+        for (const Punto& p : m_punti) {
+            auto* set = new QBarSet(p.etichetta);
+            *set << p.valore;
+            set->setColor(p.colore);
+            set->setBorderColor(p.colore.darker(140));
+            set->setLabelColor(Qt::black);
+            serie->append(set);
+            minimo = std::min(minimo, p.valore);
+            massimo = std::max(massimo, p.valore);
+        }
+        Series1 = serie;
+        chart->addSeries(serie);
+        if (!m_punti.empty()) {
+            // One bar per month side by side, each with its month's name
+            // under it.
+            auto* asseMesi = new QCategoryAxis();
+            asseMesi->setRange(-0.5, 0.5);
+            asseMesi->setStartValue(-0.5);
+            asseMesi->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+            asseMesi->setGridLineVisible(false);
+            QFont fm = asseMesi->labelsFont();
+            fm.setPointSizeF(fm.pointSizeF() * 0.88);  // "Settembre" fits under its bar
+            asseMesi->setLabelsFont(fm);
+            const double larghezza = serie->barWidth() / double(m_punti.size());
+            for (size_t i = 0; i < m_punti.size(); ++i)
+                asseMesi->append(m_punti[i].etichetta, -serie->barWidth() / 2 + larghezza * (i + 0.5));
+            chart->addAxis(asseMesi, Qt::AlignBottom);
+            serie->attachAxis(asseMesi);
+            // Room above the tallest bar for its value.
+            auto* asseValori = new QValueAxis();
+            asseValori->setRange(minimo < 0 ? minimo * 1.15 : 0, std::max(10.0, massimo * 1.15));
+            asseValori->applyNiceNumbers();
+            asseValori->setLabelFormat(QStringLiteral("%.0f"));
+            chart->addAxis(asseValori, Qt::AlignLeft);
+            serie->attachAxis(asseValori);
+        }
+    } else {
+        auto* serie = new QPieSeries();
+        serie->setPieSize(0.78);
+        for (const Punto& p : m_punti) {
+            auto* fetta = serie->append(QString::number(p.valore, 'f', 0), std::max(0.0, p.valore));
+            fetta->setColor(p.colore);
+            fetta->setBorderColor(p.colore.darker(140));
+            fetta->setLabelVisible(p.valore > 0);
+            fetta->setLabelPosition(QPieSlice::LabelOutside);
+            fetta->setLabelColor(Qt::black);
+        }
+        Series1 = serie;
+        chart->addSeries(serie);
+        // The pie shows each month's value; the legend names the months.
+        const QList<QLegendMarker*> marcatori = chart->legend()->markers(serie);
+        for (int i = 0; i < marcatori.size() && i < int(m_punti.size()); ++i)
+            marcatori[i]->setLabel(m_punti[i].etichetta);
+    }
+    Series1->setName(QStringLiteral("Series1"));
+    Series1->setObjectName(QStringLiteral("Series1"));
+    PosizionaDidascalie();
+}
+
+void TfrmStatistiche::PosizionaDidascalie()
+{
+    const QChart* chart = Chart();
+    const QRectF legenda = chart->legend()->rect();
+    titLegenda->setPos((legenda.width() - titLegenda->boundingRect().width()) / 2, 2);
+    // The foot goes right under the legend, centred.
+    const QSizeF dim = chart->size();
+    const double y = std::min(chart->legend()->geometry().bottom() + 4,
+                              dim.height() - titPiede->boundingRect().height() - 4);
+    titPiede->setPos((dim.width() - titPiede->boundingRect().width()) / 2, y);
+}
+
+QPrinter& TfrmStatistiche::Stampante()
+{
+    if (!m_stampante)
+        m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_stampante;
+}
+
+void TfrmStatistiche::btnStampaClick()
+{
+    if (!Question(QStringLiteral("Si vuole stampare il presente grafico statistico?")))
+        return;
+    const std::optional<QString> risposta =
+        Host().InputBox(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"), QStringLiteral("1"));
+    if (!risposta)
+        return;
+    QPrinter& printer = Stampante();
+    printer.setCopyCount(output::CopieDaStampare(*risposta));
+    if (!Host().PrintDialog(this, printer))
+        return;
+    // The chart is printed once for each copy asked for; the printer itself
+    // then prints each page once, or N copies would come out N times N.
+    const int copie = printer.copyCount();
+    printer.setCopyCount(1);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (copie <= 0)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // The chart as shown, as large as the page allows, centred.
+    const QSizeF pagina(painter.device()->width(), painter.device()->height());
+    const QSizeF grafico = QSizeF(ChartStats->viewport()->size()).scaled(pagina, Qt::KeepAspectRatio);
+    const QRectF area(QPointF((pagina.width() - grafico.width()) / 2, (pagina.height() - grafico.height()) / 2),
+                      grafico);
+    for (int i = 0; i < copie; ++i) {
+        if (i > 0)
+            printer.newPage();
+        ChartStats->render(&painter, area, QRect(), Qt::KeepAspectRatio);
+    }
+    painter.end();
+}
+
+void TfrmStatistiche::btnEsciClick()
+{
+    close();
+}
+
+void TfrmStatistiche::imgEsciClick()
+{
+    close();
+}
+
+void TfrmStatistiche::imgGuidaClick()
+{
+    TfrmGuida::ShowTopic(
+        this, QStringLiteral("Grafici statistici incassi mensili."),
+        {QStringLiteral("Questo ambiente di lavoro mostra gli incassi mensili dell'anno solare indicato, "
+                        "rappresentati sotto forma di grafico a torta oppure di grafico a barre "
+                        "tridimensionali. Tutti gli importi sono arrotondati all'euro."),
+         QStringLiteral("Per prima cosa indicare l'anno solare desiderato utilizzando quattro cifre, quindi "
+                        "premere il pulsante Apri per accedere al grafico."),
+         QStringLiteral("Il grafico a barre riporta dodici barre, una per ciascun mese dell'anno. I pulsanti "
+                        "in calce permettono di passare al grafico a torta e di tornare al grafico a barre."),
+         QStringLiteral("Il pulsante \"Stampa grafico\" manda in stampa il grafico visualizzato insieme ai dati "
+                        "mensili che lo compongono.")});
+}
+
+void TfrmStatistiche::btnTortaMouseMove()
+{
+    panInfo->setText(
+        QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."));
+}
+
+void TfrmStatistiche::btnBarreMouseMove()
+{
+    panInfo->setText(
+        QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."));
+}
+
+void TfrmStatistiche::btnStampaMouseMove()
+{
+    panInfo->setText(QStringLiteral("Stampa il grafico corrente."));
+}
+
+void TfrmStatistiche::btnEsciMouseMove()
+{
+    panInfo->setText(QStringLiteral("Esci da questo ambiente di lavoro."));
+}
+
+void TfrmStatistiche::cmdGuidaMouseMove()
+{
+    panInfo->setText(QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+}
+
+void TfrmStatistiche::FormMouseMove()
+{
+    panInfo->clear();
+}
+
+bool TfrmStatistiche::eventFilter(QObject* obj, QEvent* e)
+{
+    // The mouse over the bare window, the chart page, the chart, the info
+    // strip or the year page's pictures empties the strip; over a button or
+    // an image button that button's hint shows instead.
+    if (e->type() == QEvent::MouseMove) {
+        auto* w = static_cast<QWidget*>(obj);
+        QWidget* sotto = w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (!qobject_cast<QAbstractButton*>(sotto) && !qobject_cast<TImage*>(sotto))
+            FormMouseMove();
+    }
+    return QWidget::eventFilter(obj, e);
+}
+
+namespace output {
+
+void MostraStatistiche()
+{
+    if (frmStatistiche)
+        frmStatistiche->showMaximized();
+}
+
+}  // namespace output
