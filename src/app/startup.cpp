@@ -3,12 +3,17 @@
 #include "output/frmanteprimaricevuta.h"
 #include "output/frmexpricevute.h"
 #include "output/frmpdf_ricevuta.h"
+#include "output/frmriepannuale.h"
+#include "output/frmriepmensile.h"
+#include "output/frmrieptrimestrale.h"
 #include "output/frmstamparicevuta.h"
 #include "output/frmstatistiche.h"
 #include "receipts/frmlogo.h"
 #include "receipts/frmmenuricevute.h"
 #include "receipts/frmnumerazione.h"
 #include "receipts/frmricevute.h"
+#include "receipts/frmsospese.h"
+#include "receipts/frmtrovaricevute.h"
 #include "receipts/navigazione.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
@@ -56,12 +61,12 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     create(frmStatistiche, new TfrmStatistiche());        // 24 takings chart
     create(frmLogo, new TfrmLogo());                      // 25 logo dialog
     create(frmNumerazione, new TfrmNumerazione());        // 26 numbering dialog
-    // 27 TfrmTrovaRicevute
-    // 28 TfrmSospese
+    create(frmTrovaRicevute, new TfrmTrovaRicevute());    // 27 receipt search
+    create(frmSospese, new TfrmSospese());                // 28 unpaid receipts
     create(frmExpRicevute, new TfrmExpRicevute());        // 29 receipts export
-    // 30 TfrmRiepMensile
-    // 31 TfrmRiepTrimestrale
-    // 32 TfrmRiepAnnuale
+    create(frmRiepMensile, new TfrmRiepMensile());        // 30 monthly summary
+    create(frmRiepTrimestrale, new TfrmRiepTrimestrale());  // 31 quarterly summary
+    create(frmRiepAnnuale, new TfrmRiepAnnuale());        // 32 yearly summary
     create(frmAnteprimaRicevuta, new TfrmAnteprimaRicevuta());  // 33 receipt preview
     create(frmPDF_Ricevuta, new TfrmPDF_Ricevuta());            // 34 receipt PDF
     create(frmStampaRicevuta, new TfrmStampaRicevuta());        // 35 receipt print

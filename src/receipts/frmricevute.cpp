@@ -8,9 +8,14 @@
 #include "output/frmanteprimaricevuta.h"
 #include "output/frmexpricevute.h"
 #include "output/frmpdf_ricevuta.h"
+#include "output/frmriepannuale.h"
+#include "output/frmriepmensile.h"
+#include "output/frmrieptrimestrale.h"
 #include "output/frmstamparicevuta.h"
 #include "receipts/frmlogo.h"
 #include "receipts/frmnumerazione.h"
+#include "receipts/frmsospese.h"
+#include "receipts/frmtrovaricevute.h"
 #include "receipts/guidaricevute.h"
 #include "receipts/icone.h"
 #include "receipts/impostazioni.h"
@@ -1008,30 +1013,30 @@ void TfrmRicevute::cmdGuidaClick()
     MostraGuidaRicevute(this);
 }
 
-// TO WIRE (lead): each handler below opens a window of another area as a
-// fresh instance owned by this form, shown with platform::ShowModal and
-// freed; the comment says what to set on it before showing it.
+// Each handler below opens a window of another area as a fresh instance
+// owned by this form, shown modally and freed.
 
 void TfrmRicevute::cmdTrovaClick()
 {
-    // TO WIRE: TfrmTrovaRicevute, lblMemory := "ricevute".
+    receipts::ApriTrovaRicevute(this);
 }
 
 void TfrmRicevute::cmdSospeseClick()
 {
-    // TO WIRE: TfrmSospese, nothing set.
+    receipts::ApriSospese(this);
 }
 
 void TfrmRicevute::cmdImportaClick()
 {
-    // TO WIRE: TfrmTrovaClienti, lblMemory := "ricevute".
+    // The customer search (caller tag "ricevute") comes with the customer
+    // registry, which is not built yet.
 }
 
 void TfrmRicevute::ImportaArticolo(int riga)
 {
-    // TO WIRE: TfrmImportaMagazzino, lblMemory := the tag below.
-    const QString tag = QStringLiteral("ric_art_") + DueCifre(riga);
-    Q_UNUSED(tag);
+    // The product picker (caller tag "ric_art_" + the two-digit line) comes
+    // with the warehouse, which is not built yet.
+    Q_UNUSED(riga);
 }
 
 void TfrmRicevute::cmdAnteprimaClick()
@@ -1056,17 +1061,17 @@ void TfrmRicevute::cmdEsportaClick()
 
 void TfrmRicevute::cmdRiepMensileClick()
 {
-    // TO WIRE: TfrmRiepMensile, lblAnno := common::Trim(lblAnno->text()).
+    output::ApriRiepMensile(this, lblAnno->text());
 }
 
 void TfrmRicevute::cmdRiepTrimestraleClick()
 {
-    // TO WIRE: TfrmRiepTrimestrale, lblAnno := common::Trim(lblAnno->text()).
+    output::ApriRiepTrimestrale(this, lblAnno->text());
 }
 
 void TfrmRicevute::cmdRiepAnnualeClick()
 {
-    // TO WIRE: TfrmRiepAnnuale, nothing set (it reads frmRicevute->lblAnno itself).
+    output::ApriRiepAnnuale(this);
 }
 
 void TfrmRicevute::btnLogoClick()

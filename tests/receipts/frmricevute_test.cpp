@@ -943,6 +943,11 @@ TEST_F(FrmRicevuteTest, CheckAndPrintoutButtonsOpenTheirDialogsWithTheFieldText)
         {[&] { frm->cmdPDFClick(); }, "TfrmPDF_Ricevuta"},
         {[&] { frm->btnLogoClick(); }, "TfrmLogo"},
         {[&] { frm->cmdEsportaClick(); }, "TfrmExpRicevute"},
+        {[&] { frm->cmdTrovaClick(); }, "TfrmTrovaRicevute"},
+        {[&] { frm->cmdSospeseClick(); }, "TfrmSospese"},
+        {[&] { frm->cmdRiepMensileClick(); }, "TfrmRiepMensile"},
+        {[&] { frm->cmdRiepTrimestraleClick(); }, "TfrmRiepTrimestrale"},
+        {[&] { frm->cmdRiepAnnualeClick(); }, "TfrmRiepAnnuale"},
     };
     for (const auto& [click, dialogo] : comandi) {
         host.Clear();

@@ -1,0 +1,150 @@
+#include "output/riepiloghi.h"
+
+#include "common/recordfile.h"
+#include "common/textutils.h"
+#include "receipts/elencoricevute.h"
+#include "receipts/schedaricevuta.h"
+
+#include <optional>
+
+namespace output {
+namespace {
+
+const char* const kMesi[12] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                               "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+
+QString NomeMese(int m)
+{
+    return QString::fromLatin1(kMesi[m - 1]);
+}
+
+QString NomeTrimestre(int t)
+{
+    return NomeMese(3 * t - 2) + QStringLiteral(", ") + NomeMese(3 * t - 1) + QStringLiteral(", ") +
+           NomeMese(3 * t);
+}
+
+// The value of an amount text; an empty text is 0, a text that is not a
+// number gives nothing.
+std::optional<double> Importo(const QString& testo)
+{
+    const QString t = common::Trim(testo);
+    if (t.isEmpty())
+        return 0.0;
+    return common::ParseNumber(t);
+}
+
+constexpr std::array<int, 8> kCampiRiepilogo = {receipts::cNumRic,         receipts::cData,
+                                                receipts::cCliente,        receipts::cCodFiscCliente,
+                                                receipts::cAcconti,        receipts::cTassa,
+                                                receipts::cTotCorrispettivi, receipts::cTotale};
+
+}  // namespace
+
+QStringList VociPeriodo(TipoRiepilogo tipo)
+{
+    QStringList voci;
+    if (tipo == TipoRiepilogo::Mensile) {
+        for (int m = 1; m <= 12; ++m)
+            voci << common::UpperCase(NomeMese(m));
+    } else if (tipo == TipoRiepilogo::Trimestrale) {
+        for (int t = 1; t <= 4; ++t)
+            voci << common::UpperCase(NomeTrimestre(t));
+    }
+    return voci;
+}
+
+QString PeriodoDelMese(TipoRiepilogo tipo, const QString& mese)
+{
+    static const QStringList numeri = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                       QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                       QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                                       QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")};
+    const int m = int(numeri.indexOf(mese)) + 1;
+    if (m == 0)
+        return mese;
+    if (tipo == TipoRiepilogo::Trimestrale)
+        return NomeTrimestre((m + 2) / 3);
+    return NomeMese(m);
+}
+
+QString TitoloRiepilogo(TipoRiepilogo tipo, const QString& scelta, const QString& anno)
+{
+    const QString periodo = common::LowerCase(common::Trim(scelta));
+    const QString a = common::Trim(anno);
+    switch (tipo) {
+    case TipoRiepilogo::Mensile:
+        return QStringLiteral("Ricevute emesse nel mese di ") + periodo + u' ' + a;
+    case TipoRiepilogo::Trimestrale:
+        return QStringLiteral("Ricevute emesse nel trimestre di ") + periodo + u' ' + a;
+    case TipoRiepilogo::Annuale:
+        break;
+    }
+    return QStringLiteral("Ricevute emesse nell'anno ") + a;
+}
+
+Riepilogo CalcolaRiepilogo(const QString& percorso, TipoRiepilogo tipo, const QString& scelta,
+                           const QString& anno)
+{
+    using namespace receipts;
+    const QString periodoScelto = common::LowerCase(common::Trim(scelta));
+    const QString annoScelto = common::Trim(anno);
+
+    common::RecordFile file(common::Trim(percorso), kDimScheda);
+    file.Open();
+    Riepilogo r;
+    const int n = file.Count();
+    for (int i = 0; i < n; ++i) {
+        const TSchedaRicevuta s = LeggiCampi(file.Read(i), kCampiRiepilogo);
+        const QString data = common::Trim(s[cData]);
+        if (data.isEmpty())
+            continue;
+        const QString testo = data + QString(10, u' ');
+        const QString mese = common::Trim(common::MidStr(testo, 4, 2));
+        const QString annoRic = common::Trim(common::MidStr(testo, 7, 4));
+        if (tipo != TipoRiepilogo::Annuale && PeriodoDelMese(tipo, mese) != periodoScelto)
+            continue;
+        if (annoRic != annoScelto)
+            continue;
+        const auto corrispettivi = Importo(s[cTotCorrispettivi]);
+        const auto acconti = Importo(s[cAcconti]);
+        const auto bollo = Importo(s[cTassa]);
+        const auto saldato = Importo(s[cTotale]);
+        if (!corrispettivi || !acconti || !bollo || !saldato)
+            continue;
+        r.righe.push_back({RigaRicevuta(s), i + 1});
+        r.totali.corrispettivi += *corrispettivi;
+        r.totali.acconti += *acconti;
+        r.totali.bollo += *bollo;
+        r.totali.saldato += *saldato;
+    }
+    file.Close();
+    return r;
+}
+
+QString TestoTotale(double totale)
+{
+    // The running total as number text (15 significant digits), then
+    // rounded to four decimals and completed to at least two.
+    const double letto = common::ParseNumber(common::FormatNumber(totale)).value_or(0);
+    const QString testo = common::NormalizzaDecimali(common::FormatNumber(common::Rounder(letto, 4)));
+    return QStringLiteral("€ ") + testo;
+}
+
+QString FraseRiepilogo(int numero)
+{
+    return QStringLiteral("Il presente riepilogo contiene %1 ricevute.").arg(numero);
+}
+
+QStringList RigheStampaRiepilogo(const QStringList& righe, const std::array<QString, 4>& totali)
+{
+    static const char* const didascalie[4] = {"TOT. CORRISPETTIVI:     ", "Tot. acconti:           ",
+                                              "Tot. imposta di bollo:  ", "Totale saldato:         "};
+    QStringList memo = righe;
+    memo << QString(26, u'-');
+    for (int i = 0; i < 4; ++i)
+        memo << QString::fromLatin1(didascalie[i]) + common::Trim(totali[i]);
+    return memo;
+}
+
+}  // namespace output
