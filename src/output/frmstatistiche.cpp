@@ -338,16 +338,7 @@ void TfrmStatistiche::FormClose()
 
 void TfrmStatistiche::txtAnnoKeyDown(int& key, QChar& ch)
 {
-    if (key == vkReturn) {
-        btnApri->setFocus();
-        return;
-    }
-    if (key == vkBack || key == vkDelete || key == vkLeft || key == vkRight)
-        return;
-    if (ch >= u'0' && ch <= u'9')
-        return;
-    key = 0;
-    ch = QChar();
+    FiltroNumerico(key, ch, btnApri);
 }
 
 void TfrmStatistiche::btnApriClick()

@@ -24,6 +24,26 @@ void TranslateKey(int qtKey, const QString& text, int& key, QChar& ch)
     }
 }
 
+void FiltroNumerico(int& key, QChar& ch, bool comma)
+{
+    if (key == vkBack || key == vkDelete || key == vkLeft || key == vkRight)
+        return;
+    if ((ch >= u'0' && ch <= u'9') || (comma && ch == u','))
+        return;
+    key = 0;
+    ch = QChar();
+}
+
+void FiltroNumerico(int& key, QChar& ch, QWidget* onReturn)
+{
+    if (key == vkReturn) {
+        if (onReturn)
+            onReturn->setFocus();
+        return;
+    }
+    FiltroNumerico(key, ch);
+}
+
 namespace {
 
 // Refuses typing or pasting that would make the text longer than the limit;
@@ -47,6 +67,20 @@ private:
     int m_limit;
     QString m_last;
 };
+
+// Runs the KeyDown handler on a key press; true when it discarded the key.
+bool Discarded(const KeyHandler& onKeyDown, QKeyEvent* e, int& key, QChar& ch)
+{
+    TranslateKey(e->key(), e->text(), key, ch);
+    if (!onKeyDown)
+        return false;
+    onKeyDown(key, ch);
+    if (key == 0 && ch.isNull()) {
+        e->accept();
+        return true;
+    }
+    return false;
+}
 
 int ToQtKey(int key)
 {
@@ -106,14 +140,8 @@ void TEdit::keyPressEvent(QKeyEvent* e)
 {
     int key = 0;
     QChar ch;
-    TranslateKey(e->key(), e->text(), key, ch);
-    if (OnKeyDown) {
-        OnKeyDown(key, ch);
-        if (key == 0 && ch.isNull()) {
-            e->accept();
-            return;
-        }
-    }
+    if (Discarded(OnKeyDown, e, key, ch))
+        return;
     if (key == vkReturn) {
         e->accept();
         return;
@@ -155,14 +183,8 @@ void TMemo::keyPressEvent(QKeyEvent* e)
 {
     int key = 0;
     QChar ch;
-    TranslateKey(e->key(), e->text(), key, ch);
-    if (OnKeyDown) {
-        OnKeyDown(key, ch);
-        if (key == 0 && ch.isNull()) {
-            e->accept();
-            return;
-        }
-    }
+    if (Discarded(OnKeyDown, e, key, ch))
+        return;
     if (m_limit > 0 && !ch.isNull() && ch.isPrint() && toPlainText().size() >= m_limit &&
         !textCursor().hasSelection()) {
         e->accept();

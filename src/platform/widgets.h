@@ -33,6 +33,13 @@ using Handler = std::function<void()>;
 // Translates a Qt key event into the handlers' key code and character.
 void TranslateKey(int qtKey, const QString& text, int& key, QChar& ch);
 
+// The key filter of numeric edits: Backspace, Delete, Left and Right pass,
+// digits 0-9 pass, the comma too when `comma` is set; every other key is
+// discarded (code and character cleared). Return is left to the caller.
+void FiltroNumerico(int& key, QChar& ch, bool comma = false);
+// The same for an edit whose Return moves the focus to `onReturn`.
+void FiltroNumerico(int& key, QChar& ch, QWidget* onReturn);
+
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

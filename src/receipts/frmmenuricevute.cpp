@@ -159,16 +159,7 @@ void TfrmMenuRicevute::FormClose()
 
 void TfrmMenuRicevute::txtAnnoFattureKeyDown(int& key, QChar& ch)
 {
-    if (key == vkReturn) {
-        btnApriFatture->setFocus();
-        return;
-    }
-    if (key == vkBack || key == vkDelete || key == vkLeft || key == vkRight)
-        return;
-    if (ch >= u'0' && ch <= u'9')
-        return;
-    key = 0;
-    ch = QChar();
+    FiltroNumerico(key, ch, btnApriFatture);
 }
 
 void TfrmMenuRicevute::btnApriFattureClick()

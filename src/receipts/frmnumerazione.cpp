@@ -120,16 +120,7 @@ void TfrmNumerazione::txtInizioExit()
 
 void TfrmNumerazione::txtInizioKeyDown(int& key, QChar& ch)
 {
-    if (key == vkReturn) {
-        btnApplica->setFocus();
-        return;
-    }
-    if (key == vkBack || key == vkDelete || key == vkLeft || key == vkRight)
-        return;
-    if (ch >= u'0' && ch <= u'9')
-        return;
-    key = 0;
-    ch = QChar();
+    FiltroNumerico(key, ch, btnApplica);
 }
 
 void TfrmNumerazione::btnApplicaClick()

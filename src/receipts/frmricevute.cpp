@@ -590,12 +590,7 @@ void TfrmRicevute::CampoKeyDown(int campo, int& key, QChar& ch)
     }
     if (!IsImporto(campo) && !IsPartitaIva(campo))
         return;
-    if (key == vkBack || key == vkDelete || key == vkLeft || key == vkRight)
-        return;
-    if ((ch >= u'0' && ch <= u'9') || (IsImporto(campo) && ch == u','))
-        return;
-    key = 0;
-    ch = QChar();
+    FiltroNumerico(key, ch, IsImporto(campo));
 }
 
 void TfrmRicevute::CampoKeyUp(int campo)

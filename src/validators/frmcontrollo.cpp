@@ -89,16 +89,7 @@ void TfrmControllo::TastoLibero(int& key, QChar&)
 
 void TfrmControllo::TastoCifre(int& key, QChar& ch)
 {
-    if (key == vkReturn) {
-        btnControlla->setFocus();
-        return;
-    }
-    if (key == vkBack || key == vkDelete || key == vkLeft || key == vkRight)
-        return;
-    if (ch >= u'0' && ch <= u'9')
-        return;
-    key = 0;
-    ch = QChar();
+    FiltroNumerico(key, ch, btnControlla);
 }
 
 void TfrmControllo::InputMaiuscolo()
