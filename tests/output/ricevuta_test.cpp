@@ -8,6 +8,7 @@
 #include "output/frmstamparicevuta.h"
 #include "output/ricevuta_report.h"
 #include "receipts/frmricevute.h"
+#include "pdf_tools.h"
 #include "recording_host.h"
 #include "test_folder.h"
 
@@ -25,20 +26,6 @@ using platform::ReportMemo;
 
 namespace {
 
-bool HavePoppler()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-QString RunTool(const QString& tool, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 struct Word {
     QString text;
     double xMm, yMm;  // top-left corner
@@ -48,7 +35,7 @@ struct Word {
 // The words of a PDF's first page with their places, in millimetres.
 std::vector<Word> PdfWords(const QString& path)
 {
-    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QString html = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     static const QRegularExpression re(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
     std::vector<Word> words;
@@ -70,19 +57,6 @@ std::vector<Word> Find(const std::vector<Word>& words, const QString& text)
             out.push_back(w);
     return out;
 }
-
-// A host whose print dialog sends the printer's output to a PDF file.
-class PrintToFileHost : public RecordingHost {
-public:
-    QString file;
-    bool PrintDialog(QWidget* parent, QPrinter& printer) override
-    {
-        const bool ok = RecordingHost::PrintDialog(parent, printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return ok;
-    }
-};
 
 void SetText(QWidget* w, const QString& text)
 {
@@ -332,13 +306,13 @@ TEST_F(ReceiptOutput, PdfWritesBothCopiesOnOneLandscapePageAndOffersToOpenIt)
     EXPECT_EQ(host.opened, std::vector<QString>({path}));
     EXPECT_TRUE(closed);
 
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
     for (const char* line : {"Title:\\s+Ricevuta\\n", "Subject:\\s+Fattura\\n", "Author:\\s+Talvero\\n",
                              "Pages:\\s+1\\n", "Page size:\\s+842 x 595 pts \\(A4\\)"})
         EXPECT_TRUE(info.contains(QRegularExpression(QString::fromLatin1(line)))) << line << qPrintable(info);
 
     // pdftotext gives runs of blanks as one blank.
-    const QString text = RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
     for (const char* s : {"COPIA PER IL CLIENTE", "COPIA PER LA DITTA EMITTENTE", "BOLLO VIGENTE", "Spettabile",
                           "TOTALE CORRISPETTIVI:", "FIRMA PER QUIETANZA"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(s))) << s;
@@ -409,7 +383,7 @@ TEST_F(ReceiptOutput, AnsweringNoKeepsTheDialogOpenAndPressingAgainRewritesTheFi
     EXPECT_TRUE(host.opened.empty());
     EXPECT_TRUE(folder.Read(QStringLiteral("Ricevuta.pdf")).startsWith("%PDF"));
     if (HavePoppler())
-        EXPECT_TRUE(RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).contains("Secondo Cliente"));
+        EXPECT_TRUE(Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).contains("Secondo Cliente"));
 }
 
 TEST_F(ReceiptOutput, AFailedExportWarnsAndAsksNothing)
@@ -446,7 +420,7 @@ TEST_F(ReceiptOutput, UserTextIsPrintedLiterally)
     host.onModal = ShowAndPress;
     ApriPDFRicevuta(frmRicevute);
     const QString text =
-        RunTool(QStringLiteral("pdftotext"), {folder.Path(QStringLiteral("Ricevuta.pdf")), QStringLiteral("-")}).simplified();
+        Poppler(QStringLiteral("pdftotext"), {folder.Path(QStringLiteral("Ricevuta.pdf")), QStringLiteral("-")}).simplified();
     for (const char* s : {"Ricevuta n. <i>3</b>", "Data emissione: [DATE]", "<b>urgente</b> [Page#] & <br>",
                           "Cavo <5m> [x]"})
         EXPECT_EQ(text.count(QString::fromLatin1(s)), 2) << s << qPrintable(text);
@@ -532,7 +506,7 @@ TEST_F(ReceiptOutput, PrintGoesThroughThePrintDialogCancelPrintsNothing)
     ApriStampaRicevuta(frmRicevute);
     EXPECT_EQ(host.printDialogs, 2);
     EXPECT_TRUE(closed);
-    const QString text = RunTool(QStringLiteral("pdftotext"), {host.file, QStringLiteral("-")});
+    const QString text = Poppler(QStringLiteral("pdftotext"), {host.file, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("COPIA PER IL CLIENTE")));
     EXPECT_EQ(text.count(QStringLiteral("Rossi Mario")), 2);
     EXPECT_EQ(host.modalDialogs, std::vector<QString>({"TfrmStampaRicevuta", "TfrmStampaRicevuta"}));

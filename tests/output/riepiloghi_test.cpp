@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "receipts/elencoricevute.h"
 #include "receipts/frmricevute.h"
+#include "pdf_tools.h"
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
@@ -58,23 +59,10 @@ TSchedaRicevuta Scheda(const Ric& r)
     return s;
 }
 
-// A host whose print dialog sends the printout to a PDF file.
-class PdfHost : public RecordingHost {
-public:
-    QString file;
-    bool PrintDialog(QWidget* parent, QPrinter& printer) override
-    {
-        const bool ok = RecordingHost::PrintDialog(parent, printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return ok;
-    }
-};
-
 class RiepiloghiTest : public ::testing::Test {
 protected:
     TestFolder folder;  // today is 15/03/2024
-    PdfHost host;
+    PrintToFileHost host;
     std::unique_ptr<TfrmRicevute> frm;
 
     void SetUp() override
@@ -338,12 +326,9 @@ TEST_F(RiepiloghiTest, PrintedSummaryHasTheLinesASeparatorAndTheTotals)
     EXPECT_EQ(righe[7], QStringLiteral("Totale saldato:         € 60,25"));
     EXPECT_NEAR(memo->Rect().height(), platform::MmFromUnits(8 * 12.822), 1e-6);
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext not installed";
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {host.file, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString testo = PdfText(host.file);
     EXPECT_TRUE(testo.contains(QStringLiteral("Tipologia riepilogo: Ricevute emesse nel mese di marzo 2014")))
         << qPrintable(testo);
     EXPECT_EQ(testo.count(QStringLiteral("Ric. n. ")), 3);

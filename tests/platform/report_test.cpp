@@ -5,6 +5,7 @@
 
 #include "platform/report.h"
 #include "platform/report_list.h"
+#include "pdf_tools.h"
 #include "recording_host.h"
 #include "test_folder.h"
 
@@ -22,40 +23,6 @@
 using namespace platform;
 
 namespace {
-
-// Runs a poppler tool on a file and returns its standard output.
-QString Poppler(const QString& tool, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-bool HavePoppler()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
-}
-
-QString PdfText(const QString& path)
-{
-    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
-
-// A host whose print dialog sends the printer's output to a PDF file.
-class PrintToFileHost : public RecordingHost {
-public:
-    QString file;
-    bool PrintDialog(QWidget* parent, QPrinter& printer) override
-    {
-        const bool ok = RecordingHost::PrintDialog(parent, printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return ok;
-    }
-};
 
 // A one-page landscape design with a few memos.
 std::unique_ptr<Report> SmallReport()
@@ -132,7 +99,7 @@ TEST(ReportMemo, TextsArePrintedLiterallyOnlyTheWrapperIsBold)
     r.Prepare(QDate(2024, 3, 15));
     const QString path = folder.Path(QStringLiteral("lit.pdf"));
     ASSERT_TRUE(r.ExportPdf(path, {}));
-    const QString text = PdfText(path);
+    const QString text = PdfText(path, true);
     EXPECT_TRUE(text.contains(QStringLiteral("Ricevuta n. 7</b><i>[DATE]"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("<b>nota</b> & [Page#] <br>"))) << qPrintable(text);
     // Exactly one bold and one regular font: the wrapper made the number
@@ -286,7 +253,7 @@ TEST(ReportPdf, A4LandscapeWithTheDocumentInformation)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))))
         << qPrintable(info);
-    EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Prima riga di prova")));
+    EXPECT_TRUE(PdfText(path, true).contains(QStringLiteral("Prima riga di prova")));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(folder.Path(QString())).entryList(QDir::Files), QStringList({"Prova.pdf"}));
 }

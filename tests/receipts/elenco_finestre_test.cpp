@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/report_list.h"
+#include "pdf_tools.h"
 #include "qt_print.h"
 #include "receipts/elencoricevute.h"
 #include "receipts/frmricevute.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -28,27 +27,6 @@ using platform::MsgKind;
 namespace {
 
 const QString kListaVuota = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
-
-// A host whose print dialog sends the printout to a PDF file.
-class PdfHost : public RecordingHost {
-public:
-    QString file;
-    bool PrintDialog(QWidget* parent, QPrinter& printer) override
-    {
-        const bool ok = RecordingHost::PrintDialog(parent, printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return ok;
-    }
-};
-
-QString PdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TSchedaRicevuta Scheda(const QString& num, const QString& cliente, bool saldata = false,
                        const QString& note = QString())
@@ -68,7 +46,7 @@ TSchedaRicevuta Scheda(const QString& num, const QString& cliente, bool saldata 
 class ListeRicevuteTest : public ::testing::Test {
 protected:
     TestFolder folder;  // today is 15/03/2024
-    PdfHost host;
+    PrintToFileHost host;
     std::unique_ptr<TfrmRicevute> frm;
 
     void SetUp() override
