@@ -8,6 +8,7 @@
 #include "receipts/guidaricevute.h"
 #include "receipts/icone.h"
 #include "receipts/navigazione.h"
+#include "shell/artwork.h"
 #include "receipts/schedaricevuta.h"
 
 #include <QCloseEvent>
@@ -45,11 +46,16 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
     resize(1024, 700);
 
     panContainer = new QWidget(this);
-    panContainer->setFixedSize(640, 470);
+    panContainer->setFixedSize(640, 500);
     panContainer->setAutoFillBackground(true);
     QPalette pal = panContainer->palette();
     pal.setColor(QPalette::Window, Qt::white);
     panContainer->setPalette(pal);
+
+    imgTitolo = new QLabel(panContainer);
+    imgTitolo->setPixmap(shell::art::Title(QSize(460, 76), QStringLiteral("Emissione ricevute")));
+    imgTitolo->setGeometry(24, 10, 460, 76);
+    imgTitolo->setAccessibleName(QStringLiteral("Talvero - Emissione ricevute"));
 
     imgGuida = new TImage(panContainer);
     imgGuida->setPixmap(receipts::IconaStandard(QStyle::SP_DialogHelpButton).pixmap(36, 36));
@@ -67,12 +73,12 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
                        "visualizzare grafici statistici degli incassi mensili."),
         panContainer);
     lblInformazioni->setWordWrap(true);
-    lblInformazioni->setGeometry(30, 60, 580, 60);
+    lblInformazioni->setGeometry(30, 100, 580, 60);
 
-    Titolo(panContainer, QStringLiteral("Archivio ricevute:"), 30, 140, 400);
+    Titolo(panContainer, QStringLiteral("Archivio ricevute:"), 30, 180, 400);
     txtAnnoFatture = new TEdit(panContainer);
-    MakeLabel(panContainer, QStringLiteral("Anno:"), txtAnnoFatture)->setGeometry(30, 186, 60, 28);
-    txtAnnoFatture->setGeometry(90, 184, 110, 32);
+    MakeLabel(panContainer, QStringLiteral("Anno:"), txtAnnoFatture)->setGeometry(30, 226, 60, 28);
+    txtAnnoFatture->setGeometry(90, 224, 110, 32);
     QFont f = txtAnnoFatture->font();
     f.setBold(true);
     f.setPointSize(14);
@@ -80,17 +86,17 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
     txtAnnoFatture->setAlignment(Qt::AlignCenter);
     txtAnnoFatture->OnKeyDown = [this](int& key, QChar& ch) { txtAnnoFattureKeyDown(key, ch); };
     btnApriFatture = new TButton(QStringLiteral("Apri"), panContainer);
-    btnApriFatture->setGeometry(220, 184, 110, 32);
+    btnApriFatture->setGeometry(220, 224, 110, 32);
     btnApriFatture->OnClick = [this] { btnApriFattureClick(); };
     btnApriFatture->setAutoDefault(true);  // Return on the button opens the year
 
     auto* linea = new QFrame(panContainer);
     linea->setFrameShape(QFrame::HLine);
-    linea->setGeometry(30, 250, 580, 4);
+    linea->setGeometry(30, 290, 580, 4);
 
-    Titolo(panContainer, QStringLiteral("Grafici statistici incassi mensili:"), 30, 280, 500);
+    Titolo(panContainer, QStringLiteral("Grafici statistici incassi mensili:"), 30, 320, 500);
     btnApriRiepStats = new TButton(QStringLiteral("Apri"), panContainer);
-    btnApriRiepStats->setGeometry(90, 324, 110, 32);
+    btnApriRiepStats->setGeometry(90, 364, 110, 32);
     btnApriRiepStats->setAccessibleDescription(QStringLiteral("Apri grafici statistici incassi mensili"));
     btnApriRiepStats->OnClick = [this] { btnApriRiepStatsClick(); };
     btnApriRiepStats->setAutoDefault(true);

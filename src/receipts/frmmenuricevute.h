@@ -24,6 +24,7 @@ public:
     platform::TImage* imgGuida;
     QLabel* lblMemory;
     QLabel* lblInformazioni;
+    QLabel* imgTitolo;  // the product name and the area
 
     void FormCreate();
     void FormShow();
