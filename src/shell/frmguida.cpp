@@ -87,6 +87,8 @@ void TfrmGuida::paintEvent(QPaintEvent*)
 void TfrmGuida::FormShow()
 {
     setFixedSize(676, 598);
+    // In the middle of the screen, not over the window that opened it.
+    shell::CentreOnScreen(this);
     if (!m_artDrawn) {
         m_artDrawn = true;
         imgLogo->setPixmap(shell::art::HelpHeader(imgLogo->size()));

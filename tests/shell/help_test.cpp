@@ -10,6 +10,7 @@
 
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -99,6 +100,24 @@ TEST(HelpViewer, EachTopicGetsAFreshViewerFreedAfterwards)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(seen[1].isNull());
     EXPECT_EQ(host.modalDialogs, (std::vector<QString>{"TfrmGuida", "TfrmGuida"}));
+}
+
+TEST(HelpViewer, CentredOnTheScreenWhateverItsOwner)
+{
+    RecordingHost host;
+    QWidget owner;
+    owner.setGeometry(0, 0, 120, 90);  // a small window in a corner
+    owner.show();
+    QPoint centre, screenCentre;
+    host.onModal = [&](QDialog& d) {
+        d.show();
+        centre = d.frameGeometry().center();
+        screenCentre = d.screen()->availableGeometry().center();
+        d.close();
+        return 0;
+    };
+    TfrmGuida::ShowTopic(&owner, "Titolo.", {"Testo."});
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 2) << centre.x() << "," << centre.y();
 }
 
 TEST(HelpViewer, LinkAndIconOpenTheGuideAndKeepTheViewerOpen)

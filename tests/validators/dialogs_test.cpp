@@ -180,6 +180,17 @@ TEST(TfrmCodFisc, KeysAreNotFilteredAndTextIsUpperCased)
     Digita(dlg.txtCodFisc, "rss-mrà ");
     // Each key release trims and upper-cases (ASCII letters only).
     EXPECT_EQ(dlg.txtCodFisc->text(), QString::fromUtf8("RSS-MRà"));
+    // A correction typed in the middle stays where it was typed: the caret
+    // does not jump to the end when the text is upper-cased.
+    for (int i = 0; i < 3; ++i)
+        dlg.txtCodFisc->TypeKey(platform::vkLeft);
+    Digita(dlg.txtCodFisc, "xy");
+    EXPECT_EQ(dlg.txtCodFisc->text(), QString::fromUtf8("RSS-XYMRà"));
+    EXPECT_EQ(dlg.txtCodFisc->cursorPosition(), 6);
+    dlg.txtCodFisc->setCursorPosition(0);
+    Digita(dlg.txtCodFisc, " a");  // a leading blank is trimmed away
+    EXPECT_EQ(dlg.txtCodFisc->text(), QString::fromUtf8("ARSS-XYMRà"));
+    EXPECT_EQ(dlg.txtCodFisc->cursorPosition(), 1);
     dlg.txtCodFisc->TypeKey(platform::vkReturn);
     EXPECT_EQ(dlg.focusWidget(), dlg.btnControlla);
     EXPECT_TRUE(host.messages.empty());
