@@ -170,11 +170,11 @@ void TfrmExpRicevute::FormShow()
     try {
         righe = output::LeggiRicevute(PercorsoArchivioAperto());
     } catch (const common::ArchiveError&) {
-        // An archive that cannot be read leaves nothing to export: the grid
-        // goes back to its empty rows and the export refuses to write.
+        // Loading says nothing; an archive that cannot be read leaves nothing
+        // to export, so the grid goes back to its empty rows and the export
+        // command refuses to write them.
         m_letturaFallita = true;
         SvuotaGriglia();
-        ShowArchiveFailure();
         return;
     }
     m_letturaFallita = false;
@@ -193,10 +193,16 @@ void TfrmExpRicevute::FormShow()
 
 void TfrmExpRicevute::cmdEsportaClick()
 {
+    // The export command's failures show in a plain box with one OK button.
     if (m_letturaFallita) {
-        ShowArchiveFailure();
+        ShowArchiveFailure(MsgKind::Plain);
         return;
     }
+    // A cell still being edited goes into the file with what has been typed
+    // so far (the export button takes no focus, so the editor stays open).
+    const QModelIndex corrente = grdRecords->currentIndex();
+    if (QWidget* editor = corrente.isValid() ? grdRecords->indexWidget(corrente) : nullptr)
+        QMetaObject::invokeMethod(grdRecords, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
     std::vector<QStringList> righe;
     righe.reserve(grdRecords->rowCount());
     for (int r = 0; r < grdRecords->rowCount(); ++r) {

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -158,7 +159,14 @@ TEST_F(ExpRicevuteTest, EditableCellsGoIntoTheFileNeverIntoTheArchive)
         EXPECT_EQ(editabile, atteso) << c;
     }
     frm->grdRecords->item(0, TfrmExpRicevute::colSaldata)->setText(QString::fromUtf8("Sì"));
+    // the note is still being typed when the export button is pressed
+    frm->grdRecords->setCurrentCell(0, TfrmExpRicevute::colNote);
+    frm->grdRecords->editItem(frm->grdRecords->item(0, TfrmExpRicevute::colNote));
+    auto* editor = qobject_cast<QLineEdit*>(frm->grdRecords->indexWidget(frm->grdRecords->currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("pagata in contanti");
     const QByteArray file = Export();
+    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">pagata in contanti</td>")) << file.right(400).data();
     EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">S\xEC</td></tr></table>")) << file.right(200).data();
     EXPECT_EQ(folder.Read("2024.ric"), archivio);
 }
@@ -174,19 +182,18 @@ TEST_F(ExpRicevuteTest, HeadingsAndWidthsOfTheGridAndOfTheFile)
     EXPECT_EQ(frm->grdRecords->rowHeight(0), 21);
 }
 
-TEST_F(ExpRicevuteTest, UnreadableArchiveIsReportedAndNothingIsExported)
+TEST_F(ExpRicevuteTest, UnreadableArchiveLoadsSilentlyAndRefusesTheExport)
 {
     QDir(folder.Path("")).mkdir("2024.ric");  // cannot be opened as a file
     folder.Write("Archivio_Ricevute.xls", "old");
     frm->FormShow();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_TRUE(host.messages.empty());  // loading says nothing
     EXPECT_EQ(frm->grdRecords->rowCount(), 10);
 
-    host.Clear();
     frm->cmdEsportaClick();
     EXPECT_TRUE(host.questions.empty());
     ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Plain);
     EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
     EXPECT_EQ(folder.Read("Archivio_Ricevute.xls"), QByteArray("old"));
 }
