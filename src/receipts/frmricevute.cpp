@@ -444,6 +444,12 @@ void TfrmRicevute::Costruisci()
     TALVERO_PULSANTI(TALVERO_HINT)
 #undef TALVERO_HINT
 
+    // Captions, headings, line numbers and highlights let the mouse through
+    // to the panel below them, which clears the info strip.
+    for (QWidget* w : panContainer->findChildren<QWidget*>())
+        if ((qobject_cast<QLabel*>(w) && w != panInfo) || qobject_cast<THighlight*>(w))
+            w->setMouseTracking(true);
+
     // --- tab order: issuer, customer, receipt, page 1, totals, pages 2 and 3 ---
     QList<QWidget*> ordine;
     for (int c = cDitta; c <= cLibero02; ++c)
@@ -635,6 +641,21 @@ void TfrmRicevute::MostraPagina(int pagina)
     grpPage03->setVisible(pagina == 3);
 }
 
+void TfrmRicevute::MettiFuoco(int campo)
+{
+    if (!qobject_cast<QLineEdit*>(m_campi[campo]))
+        return;  // the two totals are labels
+    // An item line can only take the focus on its own page.
+    int riga = 0;
+    if (campo >= cDesc01 && campo < cDesc01 + kRighe)
+        riga = campo - cDesc01 + 1;
+    else if (IsPrezzo(campo))
+        riga = campo - cPrezzo01 + 1;
+    if (riga > 0)
+        MostraPagina((riga - 1) / 10 + 1);
+    m_campi[campo]->setFocus();
+}
+
 void TfrmRicevute::imgAvanti_AClick()
 {
     MostraPagina(2);
@@ -761,29 +782,18 @@ void TfrmRicevute::NormalizzaImporti()
 
 void TfrmRicevute::cmdSalvaClick()
 {
-    // An amount that is not a number (pasted, or put there by another
-    // window) is shown to the user rather than silently stored as 0,00.
-    for (int c = cPrezzo01; c <= cTassa; ++c) {
-        if (c == cTotCorrispettivi)
-            continue;
-        const QString testo = TestoCampo(c);
-        if (!common::Trim(testo).isEmpty() && !common::ParseNumber(testo)) {
-            MessageDlg(MsgKind::Warning, MsgImportoNonValido(c));
-            m_campi[c]->setFocus();
-            return;
-        }
-    }
-    // The amounts get their exit rule, also the one still being typed in
-    // (its edit has not been left yet), so what is stored is what the user
-    // would see after leaving it.
+    // The amounts get their exit rule first, also the one still being typed
+    // in (its edit has not been left yet), so what is stored is what the
+    // user would see after leaving it. An amount that the rule cannot bring
+    // to a number (an exponent form, say) is then refused by the checks
+    // below rather than stored with zeroed totals.
     NormalizzaImporti();
     Calcola();
 
     TSchedaRicevuta scheda = SchedaDaControlli();
     if (const auto errore = ControllaScheda(scheda)) {
         MessageDlg(MsgKind::Warning, errore->messaggio);
-        if (qobject_cast<QLineEdit*>(m_campi[errore->campo]))
-            m_campi[errore->campo]->setFocus();
+        MettiFuoco(errore->campo);
         return;
     }
     // Summaries and the chart read the date at fixed character positions:

@@ -226,6 +226,8 @@ private:
     QWidget* ProssimoCampo(int campo) const;
     void Suggerimento(platform::TButton* pulsante);
     void MostraPagina(int pagina);
+    // Puts the focus on a field's edit, showing the page of an item line.
+    void MettiFuoco(int campo);
     void ImportaArticolo(int riga);
     // Applies the amount edits' exit rule to all 32 amounts.
     void NormalizzaImporti();

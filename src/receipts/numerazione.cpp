@@ -15,9 +15,9 @@ std::optional<qint64> InizioNumerazione(const QString& testo)
         negativo = cifre.startsWith(u'-');
         cifre.remove(0, 1);
     }
-    // At most nine digits: the sum with the record count stays far from
+    // Up to eighteen digits: the sum with the record count stays far from
     // any overflow.
-    if (cifre.isEmpty() || cifre.size() > 9 || !common::IsStrANumber(cifre))
+    if (cifre.isEmpty() || cifre.size() > 18 || !common::IsStrANumber(cifre))
         return std::nullopt;
     const qint64 v = cifre.toLongLong();
     return negativo ? -v : v;

@@ -13,10 +13,12 @@
 #include "shell/frmguida.h"
 #include "test_folder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -365,38 +367,48 @@ TEST_F(FrmRicevuteTest, SalvaAppliesTheAmountRuleAlsoToTheFieldStillBeingTyped)
     EXPECT_EQ(s[cTotale], QStringLiteral("113,00"));
 }
 
-TEST_F(FrmRicevuteTest, SalvaRefusesAnAmountThatIsNotANumber)
+TEST_F(FrmRicevuteTest, SalvaGivesEveryAmountItsExitRuleBeforeAnyCheck)
 {
     Mostra();
     frm->cmdNuovoClick();
     Compila();
-    struct Caso {
-        platform::TEdit* edit;
-        QString testo;   // pasted or put there by another window
-        QString resta;   // what the edit shows afterwards
-        int campo;
-    };
-    const Caso casi[] = {
-        {frm->txtPrezzo02, QStringLiteral("abc"), QStringLiteral("abc"), cPrezzo01 + 1},
-        {frm->txtPrezzo02, QStringLiteral("1E20"), QStringLiteral("1E+20,00"), cPrezzo01 + 1},
-        {frm->txtAcconti, QStringLiteral("1,,5"), QStringLiteral("1,,5"), cAcconti},
-        {frm->txtTassa, QStringLiteral("due"), QStringLiteral("due"), cTassa},
-    };
-    for (const Caso& c : casi) {
-        host.Clear();
-        frm->txtPrezzo02->setText(QStringLiteral("0,5"));
-        frm->txtAcconti->setText(QStringLiteral("0,00"));
-        frm->txtTassa->setText(QStringLiteral("2"));
-        frm->txtCliente->setFocus();
-        c.edit->setText(c.testo);
-        frm->cmdSalvaClick();
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-        EXPECT_EQ(host.messages[0].text, MsgImportoNonValido(c.campo));
-        EXPECT_EQ(Fuoco(), c.edit);
-        EXPECT_EQ(c.edit->text(), c.resta);
-        EXPECT_EQ(Archivio().size(), 0);
-    }
+    // texts that are no amount (pasted, or put there by another window),
+    // one of them in the edit that still has the focus
+    frm->txtPrezzo02->setFocus();
+    frm->txtPrezzo02->setText(QStringLiteral("abc"));
+    frm->txtAcconti->setText(QStringLiteral("1,,5"));
+    frm->txtTassa->setText(QStringLiteral("due"));
+    frm->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, kInserita);
+    const TSchedaRicevuta s = TSchedaRicevuta::Decode(Archivio());
+    EXPECT_EQ(s[cPrezzo01 + 1], QStringLiteral("0,00"));
+    EXPECT_EQ(s[cAcconti], QStringLiteral("0,00"));
+    EXPECT_EQ(s[cTassa], QStringLiteral("0,00"));
+    // the totals are those of the amounts stored, not zeroed
+    EXPECT_EQ(s[cTotCorrispettivi], QStringLiteral("100,00"));
+    EXPECT_EQ(s[cTotale], QStringLiteral("100,00"));
+    EXPECT_EQ(frm->txtPrezzo02->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(FrmRicevuteTest, SalvaRefusesAnAmountTheExitRuleCannotMakeANumber)
+{
+    Mostra();
+    frm->cmdNuovoClick();
+    Compila();
+    ASSERT_EQ(frm->PaginaVisibile(), 1);
+    frm->txtPrezzo15->setText(QStringLiteral("1E20"));  // pasted on page 2
+    frm->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(host.messages[0].text, MsgImportoNonValido(cPrezzo01 + 14));
+    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
+    // the focus goes to the line, whose page comes on screen
+    EXPECT_EQ(frm->PaginaVisibile(), 2);
+    EXPECT_EQ(Fuoco(), frm->txtPrezzo15);
+    EXPECT_EQ(frm->txtPrezzo15->text(), QStringLiteral("1E+20,00"));
+    EXPECT_EQ(Archivio().size(), 0);
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
 }
 
 TEST_F(FrmRicevuteTest, SalvaRefusesAmountsAndTotalsLongerThanTheirFields)
@@ -404,11 +416,13 @@ TEST_F(FrmRicevuteTest, SalvaRefusesAmountsAndTotalsLongerThanTheirFields)
     Mostra();
     frm->cmdNuovoClick();
     Compila();
-    frm->txtPrezzo01->setText(QStringLiteral("9999999999"));
+    frm->txtPrezzo25->setText(QStringLiteral("9999999999"));
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, MsgImportoTroppoLungo(cPrezzo01, QStringLiteral("9999999999,00")));
-    EXPECT_EQ(Fuoco(), frm->txtPrezzo01);
+    EXPECT_EQ(host.messages[0].text, MsgImportoTroppoLungo(cPrezzo01 + 24, QStringLiteral("9999999999,00")));
+    EXPECT_EQ(frm->PaginaVisibile(), 3);
+    EXPECT_EQ(Fuoco(), frm->txtPrezzo25);
+    frm->txtPrezzo25->clear();
 
     // each line fits, their sum does not
     host.Clear();
@@ -830,6 +844,29 @@ TEST_F(FrmRicevuteTest, ButtonsWriteTheirHintsAndTheBareWindowClearsThem)
     EXPECT_TRUE(frm->panInfo->text().isEmpty());
     frm->cmdSalvaMouseMove();
     EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Salva o aggiorna la ricevuta corrente."));
+
+    // the mouse over a page heading or a field's caption is over the bare
+    // panel; over an edit it leaves the strip alone
+    auto muovi = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    auto etichetta = [](QWidget* pannello, const QString& testo) {
+        for (QLabel* l : pannello->findChildren<QLabel*>())
+            if (l->text() == testo)
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    muovi(frm->txtCliente);
+    EXPECT_FALSE(frm->panInfo->text().isEmpty());
+    for (QLabel* l : {etichetta(frm->grpPage01, QStringLiteral("Descrizione:")),
+                      etichetta(frm->panCliente, QStringLiteral("Note:"))}) {
+        ASSERT_NE(l, nullptr);
+        frm->cmdSalvaMouseMove();
+        muovi(l);
+        EXPECT_TRUE(frm->panInfo->text().isEmpty()) << l->text().toStdString();
+    }
 }
 
 // --- windows opened from the form -------------------------------------------

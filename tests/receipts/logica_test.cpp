@@ -33,6 +33,9 @@ TEST(Numerazione, FirstNumberPlusCountWithOptionalYear)
         {"1", 7, QStringLiteral("ANNO"), "8"},
         {"00012", 0, QStringLiteral("Sì"), "12/2025"},
         {"0", 0, QString(), "0"},
+        // a whole number of ten or more digits is still a whole number
+        {"1000000000", 5, QString(), "1000000005"},
+        {"123456789012", 0, QStringLiteral("Sì"), "123456789012/2025"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.inizio);
@@ -40,7 +43,7 @@ TEST(Numerazione, FirstNumberPlusCountWithOptionalYear)
         ASSERT_TRUE(inizio.has_value());
         EXPECT_EQ(NumeroProposto(*inizio, c.conteggio, c.solare, oggi), QString::fromLatin1(c.atteso));
     }
-    for (const char* bad : {"abc", "12,5", "1 2", "-", "99999999999"})
+    for (const char* bad : {"abc", "12,5", "1 2", "-", "1234567890123456789"})
         EXPECT_FALSE(InizioNumerazione(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
