@@ -135,31 +135,30 @@ QString FormatNumber(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0");
-    const double mag = std::fabs(value);
+    // 15 significant digits as d.dddddddddddddd and a decimal exponent
     char buf[64];
-    if (mag >= 1e15 || mag < 1e-5) {
-        std::snprintf(buf, sizeof buf, "%.14E", value);
-        // mantissa without trailing zeros, exponent without leading zeros
-        QString s = QString::fromLatin1(buf);
-        const qsizetype e = s.indexOf(u'E');
-        QString mant = s.left(e), exp = s.mid(e + 1);
-        if (mant.contains(u'.')) {
-            while (mant.endsWith(u'0'))
-                mant.chop(1);
-            if (mant.endsWith(u'.'))
-                mant.chop(1);
-        }
-        const QChar sign = exp[0];
-        exp = exp.mid(1);
-        while (exp.size() > 1 && exp.startsWith(u'0'))
-            exp.remove(0, 1);
-        mant.replace(u'.', u',');
-        return mant + u'E' + sign + exp;
+    std::snprintf(buf, sizeof buf, "%.14E", value);
+    const QString s = QString::fromLatin1(buf);
+    const qsizetype e = s.indexOf(u'E');
+    const int exponent = s.mid(e + 1).toInt();
+    const bool negative = s.startsWith(u'-');
+    QString digits = s.left(e);
+    digits.remove(u'-');
+    digits.remove(u'.');
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    if (exponent >= 15 || exponent < -5) {
+        QString mant = digits.left(1);
+        if (digits.size() > 1)
+            mant += u',' + digits.mid(1);
+        return sign + mant + u'E' + (exponent < 0 ? u'-' : u'+') + QString::number(std::abs(exponent));
     }
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString s = QString::fromLatin1(buf);
-    s.replace(u'.', u',');
-    return s;
+    if (exponent < 0)
+        return sign + QStringLiteral("0,") + QString(-exponent - 1, u'0') + digits;
+    if (digits.size() <= exponent + 1)
+        return sign + digits + QString(exponent + 1 - digits.size(), u'0');
+    return sign + digits.left(exponent + 1) + u',' + digits.mid(exponent + 1);
 }
 
 QString NormalizzaDecimali(const QString& input)

@@ -251,6 +251,12 @@ TEST_F(RiepiloghiTest, YearlyWindowBuildsWhenTheReceiptFormOpensIt)
     dlg.btnTrovaClick();
     EXPECT_EQ(dlg.RigaSelezionata(), 1);
     EXPECT_EQ(TfrmRiepAnnuale::UltimaChiave, QStringLiteral("cliente"));
+
+    // A summary's line opens nothing: a double click neither loads nor closes.
+    frm->lblPosizione->setText(QString());
+    emit dlg.lstRecords->itemDoubleClicked(dlg.lstRecords->item(1));
+    EXPECT_EQ(dlg.NumeroRighe(), 2);
+    EXPECT_EQ(frm->lblPosizione->text(), QString());
 }
 
 TEST_F(RiepiloghiTest, ArchiveFailureIsReportedAndNoTotalsAreShown)

@@ -194,13 +194,14 @@ TEST_F(ListeRicevuteTest, ReloadLoadsTheRecordOfTheChosenLineEvenWhenLinesAreEqu
         ASSERT_GE(riga, 0);
         dlg->lstRecords->setCurrentRow(riga);
         const int posizione = dlg->Posizione(riga);
-        dlg->lstRecordsDblClick();
+        emit dlg->lstRecords->itemDoubleClicked(dlg->lstRecords->item(riga));  // as the mouse does
         EXPECT_EQ(dlg->result(), QDialog::Accepted);
         EXPECT_EQ(dlg->lstRecords->count(), 0);  // closing empties the list
         EXPECT_EQ(frm->lblPosizione->text(), QString::number(posizione));
         EXPECT_EQ(frm->txtNote->text(), posizione == 1 ? QStringLiteral("prima") : QStringLiteral("seconda"));
         EXPECT_EQ(frm->chkSaldata->isChecked(), posizione == 3);
         EXPECT_EQ(frm->txtDesc01->text(), QStringLiteral("Prestazione 5"));
+        EXPECT_EQ(frm->txtTotCorrispettivi->text(), QStringLiteral("10,00"));
     }
     EXPECT_TRUE(host.messages.empty());
 }
