@@ -60,16 +60,20 @@ TDialogoRicevuta::TDialogoRicevuta(QWidget* parent, const QString& caption, cons
     btnAnnulla->setGeometry(kLarghezza - 290, 280, 130, 32);
     btnStampa = new TButton(azione, this);
     btnStampa->setGeometry(kLarghezza - 146, 280, 130, 32);
-    btnStampa->setDefault(true);
     setTabOrder(btnAnnulla, btnStampa);
+    // The first in the tab order has the focus when the dialog opens, so
+    // Return alone never starts the action.
+    btnAnnulla->setFocus();
     btnAnnulla->OnClick = [this] { btnAnnullaClick(); };
     btnStampa->OnClick = [this] { btnStampaClick(); };
 
     imgTemp = new TPicture(this);
     imgTemp->SetBitmap(EuroLogo());
+    imgTemp->setAccessibleName(QStringLiteral("Logo predefinito"));
     imgTemp->hide();
     imgLogo = new TPicture(this);
     imgLogo->SetBitmap(EuroLogo());
+    imgLogo->setAccessibleName(QStringLiteral("Logo della Ditta"));
     imgLogo->hide();
 
     repDuplice = output::CreaReportRicevuta(numeroColorato);

@@ -190,8 +190,14 @@ void ReportMemo::Paint(QPainter& painter, const QPointF& offsetMm, double pxPerM
     painter.setFont(font);
     painter.setPen(color);
 
-    const QStringList lines = Lines();
+    // Only whole lines that fit the memo's height are drawn (the first one
+    // always), so a text with more lines than its memo never spills into
+    // the objects below.
+    QStringList lines = Lines();
     const double ls = EffectiveLineSpacing();
+    const qsizetype fit = std::max<qsizetype>(1, qsizetype(std::floor((box.height() + kEps) / ls)));
+    if (lines.size() > fit)
+        lines = lines.mid(0, fit);
     const double total = ls * double(lines.size());
     double y0 = box.top() + kGapY;
     if (vAlign == VAlign::Center)
@@ -203,8 +209,6 @@ void ReportMemo::Paint(QPainter& painter, const QPointF& offsetMm, double pxPerM
     flags |= hAlign == HAlign::Center ? Qt::AlignHCenter : hAlign == HAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double top = y0 + ls * double(i);
-        if (i > 0 && top >= box.bottom() - kEps)
-            break;
         if (lines[i].isEmpty())
             continue;
         const QRectF lineBox(box.left() + kGapX, top, box.width() - 2 * kGapX, ls);
@@ -606,13 +610,28 @@ void Report::Preview(QWidget* parent)
         view->setZoomFactor(1.0);
     }
     // The page is laid out by the report: the preview offers printing,
-    // zoom and page navigation, not a change of paper or orientation.
-    for (QToolBar* bar : dialog.findChildren<QToolBar*>())
+    // zoom, full screen, thumbnails, page navigation and close, not a
+    // change of paper or orientation.
+    QToolBar* toolBar = nullptr;
+    for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
+        toolBar = toolBar ? toolBar : bar;
         for (QAction* action : bar->actions()) {
             const QString t = action->text();
-            if (t == u"Portrait" || t == u"Landscape" || t == u"Page setup")
+            if (t == u"Portrait" || t == u"Landscape" || t == u"Page setup" || t == u"Show facing pages")
                 action->setVisible(false);
         }
+    }
+    if (toolBar) {
+        toolBar->addSeparator();
+        QAction* fullScreen = toolBar->addAction(QStringLiteral("Schermo intero"));
+        fullScreen->setCheckable(true);
+        QObject::connect(fullScreen, &QAction::toggled, &dialog, [&dialog](bool on) {
+            dialog.setWindowState(on ? (dialog.windowState() | Qt::WindowFullScreen)
+                                     : (dialog.windowState() & ~Qt::WindowFullScreen));
+        });
+        QAction* closeAction = toolBar->addAction(QStringLiteral("Chiudi"));
+        QObject::connect(closeAction, &QAction::triggered, &dialog, &QDialog::reject);
+    }
     ShowModal(dialog);
 }
 

@@ -91,7 +91,8 @@ public:
     // "[DATE]" in the text becomes the printing date (for design texts only).
     bool expandDate = false;
 
-    // The text, printed literally; one memo line per text line.
+    // The text, printed literally; one memo line per text line, as many
+    // whole lines as the memo's height holds (the first one always).
     const QString& Text() const { return m_text; }
     void SetText(const QString& text);
     // The text printed in bold: the program's fixed bold wrapper around a

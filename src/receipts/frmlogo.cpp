@@ -78,9 +78,11 @@ TfrmLogo::TfrmLogo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     imgLogo->setAccessibleName(QStringLiteral("Logo della Ditta"));
     imgTemp = new TPicture(this);
     imgTemp->SetBitmap(EuroLogo());
+    imgTemp->setAccessibleName(QStringLiteral("Logo predefinito"));
     imgTemp->hide();
     imgBianco = new TPicture(this);
     imgBianco->SetBitmap(Bianco());
+    imgBianco->setAccessibleName(QStringLiteral("Logo bianco"));
     imgBianco->hide();
 
     imgEuro = new TImage(this);

@@ -544,6 +544,14 @@ TEST_F(ReceiptOutput, DialogsCarryTheirCaptionsAndAreOwnedByTheReceiptForm)
         auto& dlg = static_cast<TDialogoRicevuta&>(d);
         EXPECT_EQ(d.parentWidget(), frmRicevute);
         seen.push_back({d.windowTitle(), dlg.btnStampa->text()});
+        // "Annulla" comes first in the tab order and has the focus.
+        d.show();
+        EXPECT_EQ(d.focusWidget(), dlg.btnAnnulla) << qPrintable(d.windowTitle());
+        // Every picture, shown or hidden, has a name.
+        for (QLabel* picture : d.findChildren<QLabel*>())
+            if (!picture->pixmap().isNull() || qobject_cast<platform::TPicture*>(picture))
+                EXPECT_FALSE(picture->accessibleName().isEmpty()) << qPrintable(d.windowTitle());
+        d.hide();
         return 0;
     };
     ApriStampaRicevuta(frmRicevute);

@@ -9,15 +9,18 @@
 #include "recording_host.h"
 #include "test_folder.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -109,6 +112,42 @@ TEST(ReportMemo, TextsArePrintedLiterallyOnlyTheWrapperIsBold)
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans-Regular")) ||
                 fonts.contains(QStringLiteral("LiberationSans ")))
         << qPrintable(fonts);
+}
+
+TEST(ReportMemo, OnlyWholeLinesThatFitTheMemoArePrinted)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils missing";
+    TestFolder folder;
+    Report r;
+    r.SetPage(QPageLayout::Portrait);
+    // A stray line break in a one-line field must not spill into the row below.
+    ReportMemo* riga = r.AddMemo(QStringLiteral("riga"), 10, 10, 100, 3.2);
+    riga->fontSize = 7;
+    riga->SetText(QStringLiteral("Prima\r\nfantasma"));
+    r.AddMemo(QStringLiteral("sotto"), 10, 13.2, 100, 3.2)->SetText(QStringLiteral("Seconda"));
+    // A vertically centred one-line memo centres the line it shows.
+    ReportMemo* centro = r.AddMemo(QStringLiteral("centro"), 10, 30, 100, 4.8);
+    centro->fontSize = 8;
+    centro->vAlign = VAlign::Center;
+    centro->SetText(QStringLiteral("Rossi\nMario"));
+    // A memo as high as its lines shows them all.
+    ReportMemo* tre = r.AddMemo(QStringLiteral("tre"), 10, 50, 100, 12);
+    tre->lineSpacing = 4;
+    tre->SetText(QStringLiteral("alfa\nbeta\ngamma"));
+    r.Prepare();
+    const QString path = folder.Path(QStringLiteral("righe.pdf"));
+    ASSERT_TRUE(r.ExportPdf(path, {}));
+    const QString text = PdfText(path);
+    for (const char* shown : {"Prima", "Seconda", "Rossi", "alfa", "beta", "gamma"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << qPrintable(text);
+    for (const char* hidden : {"fantasma", "Mario"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(hidden))) << hidden << qPrintable(text);
+    // Nothing of the centred memo is drawn above its box.
+    const QImage page = r.RenderImage(0, 254);  // 10 pixels a millimetre
+    for (int y = 285; y < 300; ++y)
+        for (int x = 100; x < 1100; ++x)
+            ASSERT_EQ(page.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
 TEST(ReportMemo, PrintingDateOnlyWhereTheDesignAsksForIt)
@@ -297,8 +336,9 @@ TEST(ReportPrint, CancelledDialogPrintsNothingAcceptedPrintsEveryPage)
     ASSERT_TRUE(folder.Exists(QStringLiteral("stampa.pdf")));
     const QString text = PdfText(host.file);
     EXPECT_TRUE(text.contains(QStringLiteral("Titolo della lista")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Riga 1\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Riga 70")));
+    // Every line, also the last one of each page.
+    for (int i = 1; i <= 70; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Riga %1\n").arg(i))) << i;
     EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 15/03/2024")));
     const QString info = Poppler(QStringLiteral("pdfinfo"), {host.file});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << qPrintable(info);
@@ -324,6 +364,29 @@ TEST(ReportPreview, ModalMaximisedPreviewShowsThePreparedPages)
             pages = view->pageCount();
             zoom = view->zoomFactor();
         }
+        // Print, zoom, full screen, thumbnails, page navigation and close:
+        // no page setup, orientation or facing pages.
+        QHash<QString, QAction*> shown;
+        for (QToolBar* bar : d.findChildren<QToolBar*>())
+            for (QAction* a : bar->actions())
+                if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty())
+                    shown.insert(a->text(), a);
+        for (const char* t : {"Print", "Zoom in", "Zoom out", "Fit page", "Schermo intero",
+                               "Show overview of all pages", "Show single page", "First page", "Last page",
+                               "Next page", "Previous page", "Chiudi"})
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(t))) << t;
+        for (const char* t : {"Page setup", "Portrait", "Landscape", "Show facing pages"})
+            EXPECT_FALSE(shown.contains(QString::fromLatin1(t))) << t;
+        d.show();
+        if (QAction* full = shown.value(QStringLiteral("Schermo intero"))) {
+            full->trigger();
+            EXPECT_TRUE(d.windowState().testFlag(Qt::WindowFullScreen));
+            full->trigger();
+            EXPECT_FALSE(d.windowState().testFlag(Qt::WindowFullScreen));
+        }
+        if (QAction* close = shown.value(QStringLiteral("Chiudi")))
+            close->trigger();
+        EXPECT_FALSE(d.isVisible());
         return 0;
     };
     r->Preview(nullptr);
