@@ -12,6 +12,7 @@
 #include "receipts/frmricevute.h"
 #include "pdf_tools.h"
 #include "recording_host.h"
+#include "ricevute_aperte.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
 
@@ -63,16 +64,8 @@ class RiepiloghiTest : public ::testing::Test {
 protected:
     TestFolder folder;  // today is 15/03/2024
     PrintToFileHost host;
-    std::unique_ptr<TfrmRicevute> frm;
+    RicevuteAperte frm{folder, QStringLiteral("2014")};
 
-    void SetUp() override
-    {
-        frm = std::make_unique<TfrmRicevute>();
-        frmRicevute = frm.get();
-        frm->lblFile->setText(folder.Path(QStringLiteral("2014.ric")));
-        frm->lblAnno->setText(QStringLiteral("2014"));
-    }
-    void TearDown() override { frmRicevute = nullptr; }
 
     QString Percorso() const { return folder.Path(QStringLiteral("2014.ric")); }
     void Archivio(const std::vector<Ric>& ricevute)

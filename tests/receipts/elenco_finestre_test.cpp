@@ -11,6 +11,7 @@
 #include "receipts/frmsospese.h"
 #include "receipts/frmtrovaricevute.h"
 #include "recording_host.h"
+#include "ricevute_aperte.h"
 #include "test_folder.h"
 
 #include <QCheckBox>
@@ -47,16 +48,8 @@ class ListeRicevuteTest : public ::testing::Test {
 protected:
     TestFolder folder;  // today is 15/03/2024
     PrintToFileHost host;
-    std::unique_ptr<TfrmRicevute> frm;
+    RicevuteAperte frm{folder, QStringLiteral("2024")};
 
-    void SetUp() override
-    {
-        frm = std::make_unique<TfrmRicevute>();
-        frmRicevute = frm.get();
-        frm->lblFile->setText(folder.Path(QStringLiteral("2024.ric")));
-        frm->lblAnno->setText(QStringLiteral("2024"));
-    }
-    void TearDown() override { frmRicevute = nullptr; }
 
     void Archivio(const std::vector<TSchedaRicevuta>& schede)
     {

@@ -10,6 +10,7 @@
 #include "receipts/impostazioni.h"
 #include "receipts/navigazione.h"
 #include "recording_host.h"
+#include "ricevute_aperte.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
 
@@ -49,22 +50,11 @@ class FrmRicevuteTest : public ::testing::Test {
 protected:
     TestFolder folder{QDate(2025, 3, 5)};
     RecordingHost host;
-    std::unique_ptr<TfrmRicevute> frm;
+    RicevuteAperte frm{folder, QStringLiteral("2025")};
     int menu = 0;
 
-    void SetUp() override
-    {
-        ShowStartMenu = [this] { ++menu; };
-        frm = std::make_unique<TfrmRicevute>();
-        frmRicevute = frm.get();
-        frm->lblFile->setText(folder.Path(QStringLiteral("2025.ric")));
-        frm->lblAnno->setText(QStringLiteral("2025"));
-    }
-    void TearDown() override
-    {
-        frmRicevute = nullptr;
-        ShowStartMenu = [] {};
-    }
+    void SetUp() override { ShowStartMenu = [this] { ++menu; }; }
+    void TearDown() override { ShowStartMenu = [] {}; }
 
     void Mostra() { frm->show(); }
     QWidget* Fuoco() const { return frm->focusWidget(); }
