@@ -8,6 +8,7 @@
 #include "output/frmrieptrimestrale.h"
 #include "output/frmstamparicevuta.h"
 #include "output/frmstatistiche.h"
+#include "platform/navigazione.h"
 #include "receipts/frmlogo.h"
 #include "receipts/frmmenuricevute.h"
 #include "receipts/frmnumerazione.h"
@@ -74,7 +75,7 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
 
     // The work areas the start menu opens, and the way back to it.
     shell::SetWorkArea(shell::Area::Receipts, frmMenuRicevute);
-    receipts::ShowStartMenu = [] { frmAvvio->show(); };
+    platform::ShowStartMenu = [] { frmAvvio->show(); };
     receipts::ShowStatistiche = output::MostraStatistiche;
 }
 

@@ -5,15 +5,15 @@
 #include "output/expricevute.h"
 #include "output/xlswriter.h"
 #include "platform/dialogs.h"
+#include "platform/icone.h"
+#include "platform/infostrip.h"
 #include "receipts/frmricevute.h"
-#include "receipts/icone.h"
 #include "shell/artwork.h"
 #include "shell/frmguida.h"
 
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QShowEvent>
 #include <QTableWidget>
 
@@ -95,12 +95,12 @@ TfrmExpRicevute::TfrmExpRicevute(QWidget* parent)
     SvuotaGriglia();
 
     const QSize dimPulsante(56, 56);
-    cmdEsporta = receipts::PulsanteImmagine(panContainer, QStringLiteral("Esporta"),
-                                            receipts::IconaTesto(QStringLiteral("XLS"), QColor(16, 124, 65)),
+    cmdEsporta = platform::PulsanteImmagine(panContainer, QStringLiteral("Esporta"),
+                                            platform::IconaTesto(QStringLiteral("XLS"), QColor(16, 124, 65)),
                                             dimPulsante);
+    cmdEsporta->setObjectName(QStringLiteral("cmdEsporta"));
     cmdEsporta->move(90, 380);
     cmdEsporta->OnClick = [this] { cmdEsportaClick(); };
-    cmdEsporta->OnMouseMove = [this] { cmdEsportaMouseMove(); };
 
     icoHand = new QLabel(QStringLiteral("\u261E"), panContainer);
     QFont fh = icoHand->font();
@@ -114,34 +114,30 @@ TfrmExpRicevute::TfrmExpRicevute(QWidget* parent)
                                   panContainer);
     lblEsporta->setGeometry(160, 396, 520, 24);
 
-    cmdGuida = receipts::PulsanteImmagine(panContainer, QStringLiteral("Guida"),
-                                          receipts::IconaStandard(QStyle::SP_DialogHelpButton), dimPulsante);
+    cmdGuida = platform::PulsanteImmagine(panContainer, QStringLiteral("Guida"),
+                                          platform::IconaStandard(QStyle::SP_DialogHelpButton), dimPulsante);
     cmdGuida->move(panContainer->width() - 2 * dimPulsante.width() - 10, 380);
+    cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
     cmdGuida->OnClick = [this] { cmdGuidaClick(); };
-    cmdGuida->OnMouseMove = [this] { cmdGuidaMouseMove(); };
 
-    cmdEsci = receipts::PulsanteImmagine(panContainer, QStringLiteral("Esci"),
-                                         receipts::IconaStandard(QStyle::SP_DialogCloseButton), dimPulsante);
+    cmdEsci = platform::PulsanteImmagine(panContainer, QStringLiteral("Esci"),
+                                         platform::IconaStandard(QStyle::SP_DialogCloseButton), dimPulsante);
     cmdEsci->move(panContainer->width() - dimPulsante.width(), 380);
+    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
     cmdEsci->OnClick = [this] { cmdEsciClick(); };
-    cmdEsci->OnMouseMove = [this] { cmdEsciMouseMove(); };
 
-    shpInfo = new QFrame(this);
-    shpInfo->setFrameShape(QFrame::StyledPanel);
-    shpInfo->setAutoFillBackground(true);
-    QPalette pi = shpInfo->palette();
-    pi.setColor(QPalette::Window, QColor(255, 255, 225));
-    shpInfo->setPalette(pi);
-    shpInfo->setGeometry(20, kAltezza - 50, kLarghezza - 40, 32);
-    shpInfo->setMouseTracking(true);
-    panInfo = new QLabel(kInfo, shpInfo);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setAccessibleName(QStringLiteral("Informazioni"));
-    panInfo->setGeometry(10, 3, shpInfo->width() - 20, 26);
-
-    for (QWidget* w : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(shpInfo),
-                       static_cast<QWidget*>(shpSfondo), grdRecords->viewport()})
-        w->installEventFilter(this);
+    m_info = new TInfoStrip(this, kInfo, QColor(255, 255, 225));
+    m_info->Posiziona(QRect(20, kAltezza - 50, kLarghezza - 40, 32));
+    shpInfo = m_info->shpInfo;
+    panInfo = m_info->panInfo;
+    m_info->Collega(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."),
+                    [this] { cmdEsportaMouseMove(); });
+    m_info->Collega(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
+                    [this] { cmdGuidaMouseMove(); });
+    m_info->Collega(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."), [this] { cmdEsciMouseMove(); });
+    // The bare window, the panel, the grid and the top bar empty the strip.
+    m_info->SvuotaSopra({this, panContainer, shpSfondo, grdRecords->viewport()});
+    m_info->OnSvuota = [this] { FormMouseMove(); };
 }
 
 void TfrmExpRicevute::showEvent(QShowEvent* e)
@@ -238,35 +234,22 @@ void TfrmExpRicevute::cmdEsciClick()
 
 void TfrmExpRicevute::cmdEsportaMouseMove()
 {
-    panInfo->setText(QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    m_info->Suggerisci(cmdEsporta);
 }
 
 void TfrmExpRicevute::cmdGuidaMouseMove()
 {
-    panInfo->setText(QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    m_info->Suggerisci(cmdGuida);
 }
 
 void TfrmExpRicevute::cmdEsciMouseMove()
 {
-    panInfo->setText(QStringLiteral("Esci da questo ambiente di lavoro."));
+    m_info->Suggerisci(cmdEsci);
 }
 
 void TfrmExpRicevute::FormMouseMove()
 {
-    panInfo->clear();
-}
-
-bool TfrmExpRicevute::eventFilter(QObject* obj, QEvent* e)
-{
-    // The mouse over the bare window, the panel, the grid, the info strip or
-    // the top bar empties the strip; over a button the button's hint shows.
-    if (e->type() == QEvent::MouseMove) {
-        auto* w = static_cast<QWidget*>(obj);
-        QWidget* sotto = w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-        if (!qobject_cast<QAbstractButton*>(sotto))
-            FormMouseMove();
-    }
-    return QDialog::eventFilter(obj, e);
+    m_info->Svuota();
 }
 
 namespace output {

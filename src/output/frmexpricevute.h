@@ -12,6 +12,9 @@
 class QFrame;
 class QLabel;
 class QTableWidget;
+namespace platform {
+class TInfoStrip;
+}
 
 class TfrmExpRicevute : public QDialog {
     Q_OBJECT
@@ -68,11 +71,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void SvuotaGriglia();
     bool m_letturaFallita = false;
+    platform::TInfoStrip* m_info = nullptr;  // holds shpInfo and panInfo
 };
 
 extern TfrmExpRicevute* frmExpRicevute;

@@ -7,7 +7,7 @@
 // (TfrmRiepPeriodo); the yearly window builds its summary as it is created.
 
 #include "output/riepiloghi.h"
-#include "receipts/elenco_finestra.h"
+#include "platform/elenco_finestra.h"
 
 #include <QStringList>
 

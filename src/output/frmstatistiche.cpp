@@ -5,8 +5,9 @@
 #include "common/textutils.h"
 #include "output/incassi.h"
 #include "platform/dialogs.h"
+#include "platform/infostrip.h"
+#include "platform/navigazione.h"
 #include "receipts/controlli.h"
-#include "receipts/navigazione.h"
 #include "receipts/schedaricevuta.h"
 #include "shell/artwork.h"
 #include "shell/frmguida.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -238,43 +238,48 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent) : QWidget(parent)
 
     btnTorta = new TButton(QStringLiteral("Visualizza grafico a torta"), panContainer);
     btnTorta->setGeometry(20, 606, 230, 36);
+    btnTorta->setObjectName(QStringLiteral("btnTorta"));
     btnTorta->OnClick = [this] { btnTortaClick(); };
-    btnTorta->OnMouseMove = [this] { btnTortaMouseMove(); };
     btnBarre = new TButton(QStringLiteral("Visualizza grafico a barre"), panContainer);
     btnBarre->setGeometry(260, 606, 230, 36);
+    btnBarre->setObjectName(QStringLiteral("btnBarre"));
     btnBarre->OnClick = [this] { btnBarreClick(); };
-    btnBarre->OnMouseMove = [this] { btnBarreMouseMove(); };
     btnStampa = new TButton(QStringLiteral("Stampa grafico"), panContainer);
     btnStampa->setGeometry(500, 606, 170, 36);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
     btnStampa->OnClick = [this] { btnStampaClick(); };
-    btnStampa->OnMouseMove = [this] { btnStampaMouseMove(); };
     btnEsci = new TButton(QStringLiteral("Esci"), panContainer);
     btnEsci->setGeometry(680, 606, 120, 36);
+    btnEsci->setObjectName(QStringLiteral("btnEsci"));
     btnEsci->OnClick = [this] { btnEsciClick(); };
-    btnEsci->OnMouseMove = [this] { btnEsciMouseMove(); };
     cmdGuida = new TImage(panContainer);
     cmdGuida->setPixmap(shell::art::HelpIcon(QSize(36, 36)));
     cmdGuida->setGeometry(kLarghezzaPagina - 60, 606, 36, 36);
     cmdGuida->SetClickable(QStringLiteral("Guida"));
+    cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
     cmdGuida->OnClick = [this] { imgGuidaClick(); };
-    cmdGuida->OnMouseMove = [this] { cmdGuidaMouseMove(); };
 
-    shpInfo = new QFrame(panContainer);
-    shpInfo->setFrameShape(QFrame::StyledPanel);
-    shpInfo->setAutoFillBackground(true);
-    QPalette pi = shpInfo->palette();
-    pi.setColor(QPalette::Window, QColor(255, 255, 225));
-    shpInfo->setPalette(pi);
-    shpInfo->setGeometry(20, 656, kLarghezzaPagina - 40, 32);
-    shpInfo->setMouseTracking(true);
-    panInfo = new QLabel(QStringLiteral("Grafico statistico degli incassi annuali."), shpInfo);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setAccessibleName(QStringLiteral("Informazioni"));
-    panInfo->setGeometry(10, 3, shpInfo->width() - 20, 26);
-
-    for (QWidget* w : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(shpInfo),
-                       ChartStats->viewport(), static_cast<QWidget*>(imgFattura), static_cast<QWidget*>(shpSezione01)})
-        w->installEventFilter(this);
+    m_info = new TInfoStrip(panContainer, QStringLiteral("Grafico statistico degli incassi annuali."),
+                            QColor(255, 255, 225));
+    m_info->Posiziona(QRect(20, 656, kLarghezzaPagina - 40, 32));
+    shpInfo = m_info->shpInfo;
+    panInfo = m_info->panInfo;
+    m_info->Collega(btnTorta,
+                    QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a torta "
+                                   "tridimensionale."),
+                    [this] { btnTortaMouseMove(); });
+    m_info->Collega(btnBarre,
+                    QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre "
+                                   "tridimensionali."),
+                    [this] { btnBarreMouseMove(); });
+    m_info->Collega(btnStampa, QStringLiteral("Stampa il grafico corrente."), [this] { btnStampaMouseMove(); });
+    m_info->Collega(btnEsci, QStringLiteral("Esci da questo ambiente di lavoro."), [this] { btnEsciMouseMove(); });
+    m_info->Collega(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
+                    [this] { cmdGuidaMouseMove(); });
+    // The bare window, the chart page, the chart and the year page's
+    // pictures empty the strip.
+    m_info->SvuotaSopra({this, panContainer, ChartStats->viewport(), imgFattura, shpSezione01});
+    m_info->OnSvuota = [this] { FormMouseMove(); };
 
     FormCreate();
 }
@@ -332,7 +337,7 @@ void TfrmStatistiche::closeEvent(QCloseEvent* e)
 
 void TfrmStatistiche::FormClose()
 {
-    receipts::ShowStartMenu();
+    platform::ShowStartMenu();
     hide();
 }
 
@@ -549,48 +554,32 @@ void TfrmStatistiche::imgGuidaClick()
 
 void TfrmStatistiche::btnTortaMouseMove()
 {
-    panInfo->setText(
-        QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."));
+    m_info->Suggerisci(btnTorta);
 }
 
 void TfrmStatistiche::btnBarreMouseMove()
 {
-    panInfo->setText(
-        QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."));
+    m_info->Suggerisci(btnBarre);
 }
 
 void TfrmStatistiche::btnStampaMouseMove()
 {
-    panInfo->setText(QStringLiteral("Stampa il grafico corrente."));
+    m_info->Suggerisci(btnStampa);
 }
 
 void TfrmStatistiche::btnEsciMouseMove()
 {
-    panInfo->setText(QStringLiteral("Esci da questo ambiente di lavoro."));
+    m_info->Suggerisci(btnEsci);
 }
 
 void TfrmStatistiche::cmdGuidaMouseMove()
 {
-    panInfo->setText(QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    m_info->Suggerisci(cmdGuida);
 }
 
 void TfrmStatistiche::FormMouseMove()
 {
-    panInfo->clear();
-}
-
-bool TfrmStatistiche::eventFilter(QObject* obj, QEvent* e)
-{
-    // The mouse over the bare window, the chart page, the chart, the info
-    // strip or the year page's pictures empties the strip; over a button or
-    // an image button that button's hint shows instead.
-    if (e->type() == QEvent::MouseMove) {
-        auto* w = static_cast<QWidget*>(obj);
-        QWidget* sotto = w->childAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-        if (!qobject_cast<QAbstractButton*>(sotto) && !qobject_cast<TImage*>(sotto))
-            FormMouseMove();
-    }
-    return QWidget::eventFilter(obj, e);
+    m_info->Svuota();
 }
 
 namespace output {

@@ -20,6 +20,9 @@ class QPrinter;
 class QAbstractSeries;
 class QChart;
 class QChartView;
+namespace platform {
+class TInfoStrip;
+}
 
 class TfrmStatistiche : public QWidget {
     Q_OBJECT
@@ -99,7 +102,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     // Replaces the chart's series with one of type m_tipo holding m_punti.
@@ -109,6 +111,7 @@ private:
     TipoGrafico m_tipo = TipoGrafico::Barre;
     std::vector<Punto> m_punti;
     std::unique_ptr<QPrinter> m_stampante;
+    platform::TInfoStrip* m_info = nullptr;  // holds shpInfo and panInfo
 };
 
 extern TfrmStatistiche* frmStatistiche;

@@ -4,7 +4,7 @@
 // file order, and four totals (takings, deposits, stamp duty, amounts
 // due). Plain archive work, no widgets.
 
-#include "receipts/elenco.h"
+#include "common/elenco.h"
 
 #include <QString>
 #include <QStringList>

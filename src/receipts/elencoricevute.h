@@ -4,7 +4,7 @@
 // archive work, no widgets; the summaries of the output area use the same
 // line.
 
-#include "receipts/elenco.h"
+#include "common/elenco.h"
 #include "receipts/schedaricevuta.h"
 
 #include <QByteArray>

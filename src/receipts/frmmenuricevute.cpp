@@ -3,10 +3,11 @@
 #include "common/clock.h"
 #include "common/textutils.h"
 #include "platform/dialogs.h"
+#include "platform/icone.h"
+#include "platform/navigazione.h"
 #include "receipts/controlli.h"
 #include "receipts/frmricevute.h"
 #include "receipts/guidaricevute.h"
-#include "receipts/icone.h"
 #include "receipts/navigazione.h"
 #include "shell/artwork.h"
 #include "receipts/schedaricevuta.h"
@@ -58,12 +59,12 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget* parent) : QWidget(parent)
     imgTitolo->setAccessibleName(QStringLiteral("Talvero - Emissione ricevute"));
 
     imgGuida = new TImage(panContainer);
-    imgGuida->setPixmap(receipts::IconaStandard(QStyle::SP_DialogHelpButton).pixmap(36, 36));
+    imgGuida->setPixmap(platform::IconaStandard(QStyle::SP_DialogHelpButton).pixmap(36, 36));
     imgGuida->setGeometry(540, 10, 40, 40);
     imgGuida->SetClickable(QStringLiteral("Guida"));
     imgGuida->OnClick = [this] { imgGuidaClick(); };
     imgEsci = new TImage(panContainer);
-    imgEsci->setPixmap(receipts::IconaStandard(QStyle::SP_DialogCloseButton).pixmap(36, 36));
+    imgEsci->setPixmap(platform::IconaStandard(QStyle::SP_DialogCloseButton).pixmap(36, 36));
     imgEsci->setGeometry(590, 10, 40, 40);
     imgEsci->SetClickable(QStringLiteral("Esci"));
     imgEsci->OnClick = [this] { imgEsciClick(); };
@@ -149,8 +150,8 @@ void TfrmMenuRicevute::FormClose()
 {
     const QString token = common::Trim(lblMemory->text());
     if (token == kAvvio) {
-        if (receipts::ShowStartMenu)
-            receipts::ShowStartMenu();
+        if (platform::ShowStartMenu)
+            platform::ShowStartMenu();
     } else if (token == kRicevute) {
         if (frmRicevute)
             frmRicevute->show();

@@ -17,20 +17,19 @@
 #include "receipts/frmsospese.h"
 #include "receipts/frmtrovaricevute.h"
 #include "receipts/guidaricevute.h"
-#include "receipts/icone.h"
+#include "platform/icone.h"
+#include "platform/infostrip.h"
 #include "receipts/impostazioni.h"
-#include "receipts/navigazione.h"
+#include "platform/navigazione.h"
 #include "receipts/numerazione.h"
 #include "receipts/totali.h"
 #include "validators/openers.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QShowEvent>
 
 using namespace platform;
@@ -135,7 +134,6 @@ TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
     setWindowState(Qt::WindowMaximized);
     resize(kLarghezza + 20, kAltezza + 20);
     setMouseTracking(true);
-    installEventFilter(this);
     Costruisci();
     FormCreate();
 }
@@ -181,7 +179,8 @@ void TfrmRicevute::Costruisci()
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setFixedSize(kLarghezza, kAltezza);
     panContainer->setMouseTracking(true);
-    panContainer->installEventFilter(this);
+    // The bare window and its panels, pages and frames empty the info strip.
+    QList<QWidget*> superfici{this, panContainer};
 
     auto pulsante = [this](QWidget* parent, const QString& nome, const QString& accessibile,
                            const QIcon& icona, int x, int y, QSize dim = QSize(44, 44)) {
@@ -200,7 +199,7 @@ void TfrmRicevute::Costruisci()
     auto gruppo = [&](int pulsanti, int extra) {
         const int w = 8 + pulsanti * 48 + extra;
         QFrame* g = Pannello(panContainer, x, 2, w, 54, QString());
-        g->installEventFilter(this);
+        superfici << g;
         x += w + 8;
         return g;
     };
@@ -245,7 +244,7 @@ void TfrmRicevute::Costruisci()
 
     // --- issuer ---
     panDitta = Pannello(panContainer, 0, 62, 584, 254, QStringLiteral("panDitta"));
-    panDitta->installEventFilter(this);
+    superfici << panDitta;
     txtDitta = NuovoCampo(panDitta, cDitta, QStringLiteral("Ditta emittente:"), 10, 8, 470);
     const QSize piccolo(34, 30);
     btnLogo = pulsante(panDitta, QStringLiteral("btnLogo"), QStringLiteral("Logo"), IconaStandard(QStyle::SP_DirOpenIcon), 490, 22, piccolo);
@@ -263,7 +262,7 @@ void TfrmRicevute::Costruisci()
 
     // --- customer ---
     panCliente = Pannello(panContainer, 596, 62, 584, 254, QStringLiteral("panCliente"));
-    panCliente->installEventFilter(this);
+    superfici << panCliente;
     txtCliente = NuovoCampo(panCliente, cCliente, QStringLiteral("Cognome e nome o ragione sociale Cliente:"), 10, 8, 554);
     txtViaCliente = NuovoCampo(panCliente, cViaCliente, QStringLiteral("Via e numero civico:"), 10, 56, 554);
     txtCapCliente = NuovoCampo(panCliente, cCapCliente, QStringLiteral("CAP:"), 10, 104, 100);
@@ -279,7 +278,7 @@ void TfrmRicevute::Costruisci()
 
     // --- receipt ---
     panNumRicevuta = Pannello(panContainer, 0, 322, kLarghezza, 58, QStringLiteral("panNumRicevuta"));
-    panNumRicevuta->installEventFilter(this);
+    superfici << panNumRicevuta;
     txtNumRic = NuovoCampo(panNumRicevuta, cNumRic, QStringLiteral("Ricevuta n."), 10, 6, 150);
     txtData = NuovoCampo(panNumRicevuta, cData, QStringLiteral("Data emissione:"), 172, 6, 130);
     impOggi = pulsante(panNumRicevuta, QStringLiteral("impOggi"), QStringLiteral("Data corrente"), IconaTesto(QStringLiteral("31"), rosso), 306, 23, QSize(30, 26));
@@ -291,7 +290,7 @@ void TfrmRicevute::Costruisci()
     QFrame* pagine[3];
     for (int p = 0; p < 3; ++p) {
         QFrame* pg = Pannello(panContainer, 0, 386, kLarghezza, 244, QStringLiteral("grpPage0%1").arg(p + 1));
-        pg->installEventFilter(this);
+        superfici << pg;
         pagine[p] = pg;
         for (int col = 0; col < 2; ++col) {
             const int x0 = 40 + col * 584;
@@ -314,7 +313,6 @@ void TfrmRicevute::Costruisci()
                                     IconaStandard(QStyle::SP_FileDialogListView), x0 + 546, y, QSize(28, kAltezzaEdit));
             mag->OnClick = [this, riga] { ImportaArticolo(riga); };
             m_mag[riga - 1] = mag;
-            mag->OnMouseMove = [this, mag] { Suggerimento(mag); };
         }
     }
     grpPage01 = pagine[0];
@@ -344,7 +342,7 @@ void TfrmRicevute::Costruisci()
 
     // --- totals ---
     panTotali = Pannello(panContainer, 0, 636, kLarghezza, 62, QStringLiteral("panTotali"));
-    panTotali->installEventFilter(this);
+    superfici << panTotali;
     auto totale = [this](const QString& etichetta, int x, int w, const QString& nome) {
         auto* l = new QLabel(panTotali);
         l->setObjectName(nome);
@@ -382,18 +380,13 @@ void TfrmRicevute::Costruisci()
     }
 
     // --- info strip ---
-    shpInfo = Pannello(panContainer, 0, 704, kLarghezza, 30, QStringLiteral("shpInfo"));
-    shpInfo->installEventFilter(this);
-    shpInfo->setAutoFillBackground(true);
-    {
-        QPalette pal = shpInfo->palette();
-        pal.setColor(QPalette::Window, QColor(235, 240, 250));
-        shpInfo->setPalette(pal);
-    }
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova ricevuta..."), shpInfo);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setGeometry(10, 2, kLarghezza - 20, 26);
-    panInfo->setAccessibleName(QStringLiteral("Informazioni"));
+    m_info = new TInfoStrip(panContainer, QStringLiteral("Pronto per archiviare una nuova ricevuta..."),
+                            QColor(235, 240, 250));
+    m_info->Posiziona(QRect(0, 704, kLarghezza, 30));
+    shpInfo = m_info->shpInfo;
+    panInfo = m_info->panInfo;
+    m_info->SvuotaSopra(superfici);
+    m_info->OnSvuota = [this] { FormMouseMove(); };
 
     // --- hidden state ---
     lblFile = new QLabel(this);
@@ -440,9 +433,11 @@ void TfrmRicevute::Costruisci()
     imgAvanti_B->OnClick = [this] { imgAvanti_BClick(); };
     imgIndietro_B->OnClick = [this] { imgIndietro_BClick(); };
     imgIndietro_C->OnClick = [this] { imgIndietro_CClick(); };
-#define TALVERO_HINT(N) N->OnMouseMove = [this] { N##MouseMove(); };
+#define TALVERO_HINT(N) m_info->Collega(N, TestoSuggerimento(N->objectName()), [this] { N##MouseMove(); });
     TALVERO_PULSANTI(TALVERO_HINT)
 #undef TALVERO_HINT
+    for (TButton* mag : m_mag)
+        m_info->Collega(mag, TestoSuggerimento(mag->objectName()), [this, mag] { Suggerimento(mag); });
 
     // Captions, headings, line numbers and highlights let the mouse through
     // to the panel below them, which clears the info strip.
@@ -609,29 +604,12 @@ void TfrmRicevute::CampoKeyUp(int campo)
 
 void TfrmRicevute::Suggerimento(TButton* pulsante)
 {
-    panInfo->setText(TestoSuggerimento(pulsante->objectName()));
+    m_info->Suggerisci(pulsante);
 }
 
 void TfrmRicevute::FormMouseMove()
 {
-    panInfo->clear();
-}
-
-bool TfrmRicevute::eventFilter(QObject* obj, QEvent* e)
-{
-    // The mouse over the bare window, a panel, a page or a frame clears the
-    // info strip; over a control it leaves it alone.
-    if (e->type() == QEvent::MouseMove) {
-        auto* w = static_cast<QWidget*>(obj);
-        const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
-        QWidget* sotto = w->childAt(pos);
-        const bool controllo =
-            sotto && (qobject_cast<QLineEdit*>(sotto) || qobject_cast<QAbstractButton*>(sotto) ||
-                      (sotto->parentWidget() && qobject_cast<QLineEdit*>(sotto->parentWidget())));
-        if (!controllo)
-            FormMouseMove();
-    }
-    return QWidget::eventFilter(obj, e);
+    m_info->Svuota();
 }
 
 void TfrmRicevute::MostraPagina(int pagina)

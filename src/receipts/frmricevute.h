@@ -17,6 +17,9 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+namespace platform {
+class TInfoStrip;
+}
 
 // The 30 item lines: two-digit name, line number.
 #define TALVERO_RIGHE(X)                                                                       \
@@ -213,7 +216,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void Costruisci();
@@ -239,6 +241,7 @@ private:
     std::array<platform::TEdit*, receipts::kRighe> m_desc{};
     std::array<platform::TEdit*, receipts::kRighe> m_prezzo{};
     std::array<platform::TButton*, receipts::kRighe> m_mag{};
+    platform::TInfoStrip* m_info = nullptr;  // holds shpInfo and panInfo
 };
 
 extern TfrmRicevute* frmRicevute;

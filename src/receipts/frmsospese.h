@@ -6,7 +6,7 @@
 // (ApriSospese); such a window builds its list while it is created. The
 // instance made at start-up has no owner and reads no archive.
 
-#include "receipts/elenco_finestra.h"
+#include "platform/elenco_finestra.h"
 
 class QLabel;
 

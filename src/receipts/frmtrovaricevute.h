@@ -5,8 +5,8 @@
 // form. Opened by the receipt form as a fresh modal window with the caller
 // tag "ricevute" (ApriTrovaRicevute).
 
+#include "platform/elenco_finestra.h"
 #include "receipts/elencoricevute.h"
-#include "receipts/elenco_finestra.h"
 
 #include <array>
 

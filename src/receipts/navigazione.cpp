@@ -2,7 +2,6 @@
 
 namespace receipts {
 
-std::function<void()> ShowStartMenu = [] {};
 std::function<void()> ShowStatistiche = [] {};
 
 }  // namespace receipts

@@ -5,7 +5,7 @@
 #include "output/frmstatistiche.h"
 #include "output/incassi.h"
 #include "platform/dialogs.h"
-#include "receipts/navigazione.h"
+#include "platform/navigazione.h"
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
@@ -136,7 +136,7 @@ protected:
     void SetUp() override
     {
         host.file = folder.Path("grafico.pdf");
-        receipts::ShowStartMenu = [this] { ++menu; };
+        platform::ShowStartMenu = [this] { ++menu; };
         frm = std::make_unique<TfrmStatistiche>();
         frmStatistiche = frm.get();
         frm->resize(1100, 800);
@@ -145,7 +145,7 @@ protected:
     void TearDown() override
     {
         frmStatistiche = nullptr;
-        receipts::ShowStartMenu = [] {};
+        platform::ShowStartMenu = [] {};
     }
 
     std::vector<double> ValoriBarre() const

@@ -1,11 +1,10 @@
-// The list rules without windows: the receipt list line, the order of
-// sorted lists, find-next with the remembered key, the search criteria and
-// the unpaid selection over real archive files.
+// The receipt list rules without windows: the receipt list line, the
+// search criteria and the unpaid selection over real archive files.
 
+#include "common/elenco.h"
 #include "common/recordfile.h"
 #include "common/textutils.h"
 #include "qt_print.h"
-#include "receipts/elenco.h"
 #include "receipts/elencoricevute.h"
 #include "test_folder.h"
 
@@ -36,14 +35,6 @@ void ScriviArchivio(const QString& percorso, const std::vector<QByteArray>& reco
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     for (const QByteArray& r : record)
         f.write(r);
-}
-
-QStringList Testi(const std::vector<elenco::RigaElenco>& righe)
-{
-    QStringList t;
-    for (const auto& r : righe)
-        t << r.testo;
-    return t;
 }
 
 std::vector<int> Posizioni(const std::vector<elenco::RigaElenco>& righe)
@@ -86,82 +77,6 @@ TEST(RigaRicevuta, ColumnsArePaddedCutAndAligned)
         EXPECT_EQ(riga.mid(131, 12), QStringLiteral("  Totale: € "));
         EXPECT_EQ(riga.mid(143), common::Trim(c.scheda[cTotCorrispettivi]));
     }
-}
-
-TEST(Colonna, PadsAndCuts)
-{
-    EXPECT_EQ(elenco::Colonna(QStringLiteral("10,00"), 8), QStringLiteral("10,00   "));
-    EXPECT_EQ(elenco::Colonna(QStringLiteral("  ab  "), 3), QStringLiteral("ab "));
-    EXPECT_EQ(elenco::Colonna(QStringLiteral("abcdef"), 3), QStringLiteral("abc"));
-    EXPECT_EQ(elenco::Colonna(QString(), 2), QStringLiteral("  "));
-}
-
-// ------------------------------------------------------------ sort order
-
-TEST(OrdinaRighe, LettersIgnoreCaseOtherCharactersByCode)
-{
-    std::vector<elenco::RigaElenco> righe = {
-        {QStringLiteral("Ric. n. 2"), 1},  {QStringLiteral("Ric. n. 10"), 2}, {QStringLiteral("b"), 3},
-        {QStringLiteral("A"), 4},          {QStringLiteral("_x"), 5},         {QStringLiteral("Àb"), 6},
-        {QStringLiteral("a"), 7},          {QStringLiteral("Z"), 8},          {QStringLiteral("ric. n. 1"), 9},
-    };
-    elenco::OrdinaRighe(righe);
-    // Letters count as capitals, so "_" (95) comes after "Z" (90); "À" by
-    // its code after everything ASCII. Equal lines keep file order.
-    EXPECT_EQ(Testi(righe), QStringList({"A", "a", "b", "ric. n. 1", "Ric. n. 10", "Ric. n. 2", "Z", "_x", "Àb"}));
-    EXPECT_EQ(righe[0].posizione, 4);
-    EXPECT_EQ(righe[1].posizione, 7);
-    EXPECT_TRUE(elenco::PrimaDi(QStringLiteral("abc"), QStringLiteral("ABD")));
-    EXPECT_FALSE(elenco::PrimaDi(QStringLiteral("ABC"), QStringLiteral("abc")));
-    EXPECT_TRUE(elenco::PrimaDi(QStringLiteral("ab"), QStringLiteral("AbC")));
-}
-
-// ------------------------------------------------------------ find-next
-
-TEST(TrovaSuccessiva, WalksWrapsAndRestartsOnANewKey)
-{
-    const QStringList righe = {
-        QStringLiteral("Mario Rossi"),      // 0
-        QStringLiteral("Bianchi Carla"),    // 1
-        QStringLiteral("ROSSI SRL"),        // 2
-        QStringLiteral("Verdi àngelo"),     // 3
-        QStringLiteral("Ferramenta Rossi"), // 4
-    };
-    struct Passo {
-        int selezionata;  // before the click (-1: none)
-        QString chiave;
-        int attesa;
-    };
-    const Passo passi[] = {
-        {-1, QStringLiteral("rossi"), 0},   // new key found on line 0 itself
-        {0, QStringLiteral("rossi"), 2},    // same key: next one after the selection
-        {2, QStringLiteral("ROSSI"), 4},    // case of A-Z ignored, key unchanged once lower-cased
-        {4, QStringLiteral("rossi"), 0},    // wraps from the last line to the first
-        {3, QStringLiteral("rossi"), 4},    // the user clicked line 3: continue after it
-        {4, QStringLiteral("ross"), 0},     // one character less: a new search from line 0
-        {3, QStringLiteral("rossi "), 2},   // trailing blank: only "ROSSI SRL"
-        {2, QStringLiteral("rossi "), 2},   // the only match stays selected
-        {1, QStringLiteral("Àngelo"), 1},   // accented capital does not find its small letter
-        {3, QStringLiteral("àngelo"), 3},   // new key: searched from line 0 on
-        {2, QString(), 2},                  // empty key finds nothing: selection kept
-        {-1, QStringLiteral("nessuno"), 0}, // no match: the first line stays selected
-        {1, QStringLiteral("carla"), 1},    // new key found on line 1 from line 0 onwards
-    };
-    QString ultima;
-    for (const Passo& p : passi) {
-        EXPECT_EQ(elenco::TrovaSuccessiva(righe, p.selezionata, p.chiave, ultima), p.attesa)
-            << qPrintable(p.chiave) << " from " << p.selezionata;
-        EXPECT_EQ(ultima, common::LowerCase(p.chiave));
-    }
-}
-
-TEST(TrovaSuccessiva, NewKeyFoundInLineZeroSelectsItWhereverTheSelectionWas)
-{
-    const QStringList righe = {QStringLiteral("alfa"), QStringLiteral("beta"), QStringLiteral("alfa due")};
-    QString ultima = QStringLiteral("beta");
-    EXPECT_EQ(elenco::TrovaSuccessiva(righe, 2, QStringLiteral("alfa"), ultima), 0);
-    EXPECT_EQ(elenco::TrovaSuccessiva(righe, 0, QStringLiteral("alfa"), ultima), 2);
-    EXPECT_EQ(elenco::TrovaSuccessiva(righe, 2, QStringLiteral("alfa"), ultima), 0);
 }
 
 // ------------------------------------------------------------ search

@@ -2,6 +2,7 @@
 // year's archive in the receipt form and otherwise returns to the start menu.
 
 #include "platform/dialogs.h"
+#include "platform/navigazione.h"
 #include "qt_print.h"
 #include "receipts/controlli.h"
 #include "receipts/frmmenuricevute.h"
@@ -30,7 +31,7 @@ protected:
 
     void SetUp() override
     {
-        ShowStartMenu = [this] { ++menu; };
+        platform::ShowStartMenu = [this] { ++menu; };
         ShowStatistiche = [this] { ++statistiche; };
         ricevute = std::make_unique<TfrmRicevute>();
         frmRicevute = ricevute.get();
@@ -42,7 +43,7 @@ protected:
     {
         frmRicevute = nullptr;
         frmMenuRicevute = nullptr;
-        ShowStartMenu = [] {};
+        platform::ShowStartMenu = [] {};
         ShowStatistiche = [] {};
     }
 };

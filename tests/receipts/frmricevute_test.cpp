@@ -2,13 +2,13 @@
 // browsing, settings, field rules and the dialogs it opens.
 
 #include "platform/dialogs.h"
+#include "platform/navigazione.h"
 #include "qt_print.h"
 #include "receipts/controlli.h"
 #include "receipts/frmnumerazione.h"
 #include "receipts/frmricevute.h"
 #include "receipts/guidaricevute.h"
 #include "receipts/impostazioni.h"
-#include "receipts/navigazione.h"
 #include "recording_host.h"
 #include "ricevute_aperte.h"
 #include "shell/frmguida.h"
@@ -53,8 +53,8 @@ protected:
     RicevuteAperte frm{folder, QStringLiteral("2025")};
     int menu = 0;
 
-    void SetUp() override { ShowStartMenu = [this] { ++menu; }; }
-    void TearDown() override { ShowStartMenu = [] {}; }
+    void SetUp() override { platform::ShowStartMenu = [this] { ++menu; }; }
+    void TearDown() override { platform::ShowStartMenu = [] {}; }
 
     void Mostra() { frm->show(); }
     QWidget* Fuoco() const { return frm->focusWidget(); }

@@ -1,4 +1,4 @@
-#include "receipts/elenco.h"
+#include "common/elenco.h"
 
 #include "common/textutils.h"
 

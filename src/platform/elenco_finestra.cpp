@@ -1,4 +1,4 @@
-#include "receipts/elenco_finestra.h"
+#include "platform/elenco_finestra.h"
 
 #include "platform/report_list.h"
 

@@ -12,10 +12,10 @@
 // the position of its record in the archive, so a reload always finds the
 // record the line was made from, also when two records give the same line.
 
+#include "common/elenco.h"
 #include "platform/dialogs.h"
 #include "platform/report.h"
 #include "platform/widgets.h"
-#include "receipts/elenco.h"
 
 #include <QDialog>
 #include <QStringList>

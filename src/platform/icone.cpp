@@ -1,4 +1,4 @@
-#include "receipts/icone.h"
+#include "platform/icone.h"
 
 #include "platform/widgets.h"
 
@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace receipts {
+namespace platform {
 
 QIcon IconaStandard(QStyle::StandardPixmap pixmap)
 {
@@ -65,4 +65,4 @@ platform::TButton* PulsanteImmagine(QWidget* parent, const QString& nome, const 
     return b;
 }
 
-}  // namespace receipts
+}  // namespace platform

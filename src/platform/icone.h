@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the receipts area's image buttons, drawn at run time.
+// The pictures of the work areas' image buttons, drawn at run time, and the
+// image button itself.
 
 #include <QColor>
 #include <QIcon>
@@ -7,10 +8,8 @@
 #include <QStyle>
 
 namespace platform {
-class TButton;
-}
 
-namespace receipts {
+class TButton;
 
 // A standard picture of the desktop style.
 QIcon IconaStandard(QStyle::StandardPixmap pixmap);
@@ -21,7 +20,6 @@ QIcon IconaFrecciaObliqua();
 
 // An image button: no caption, a picture, an accessible name, never takes
 // the focus (as pictures do).
-platform::TButton* PulsanteImmagine(QWidget* parent, const QString& nome, const QIcon& icona,
-                                    const QSize& dimensione);
+TButton* PulsanteImmagine(QWidget* parent, const QString& nome, const QIcon& icona, const QSize& dimensione);
 
-}  // namespace receipts
+}  // namespace platform

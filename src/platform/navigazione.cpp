@@ -1,0 +1,7 @@
+#include "platform/navigazione.h"
+
+namespace platform {
+
+std::function<void()> ShowStartMenu = [] {};
+
+}  // namespace platform
