@@ -6,7 +6,6 @@
 #include "platform/application.h"
 #include "shell/frmpassword.h"
 
-#include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char** argv)
@@ -17,8 +16,7 @@ int main(int argc, char** argv)
     // Qt's own captions (message box buttons, print preview, file and
     // print dialogs) in Italian, like the rest of the program.
     QTranslator qtItalian;
-    if (qtItalian.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtItalian);
+    platform::InstallQtItalian(qtItalian);
 
     // The windows live until the event loop ends; they are destroyed, last
     // created first, before the application object.

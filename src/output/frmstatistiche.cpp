@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/infostrip.h"
 #include "platform/navigazione.h"
+#include "platform/report.h"
 #include "receipts/controlli.h"
 #include "receipts/schedaricevuta.h"
 #include "shell/artwork.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLocale>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -47,6 +49,15 @@ QFont Verdana(int punti, bool grassetto)
     f.setPointSize(punti);
     f.setBold(grassetto);
     return f;
+}
+
+// A slice at least this share of the year shows its value inside too.
+constexpr double kQuotaEtichettaInterna = 0.1;
+
+// A month's value as the pie shows it: whole euros, thousands grouped.
+QString ValoreMese(double valore)
+{
+    return QLocale(QLocale::Italian, QLocale::Italy).toString(valore, 'f', 0);
 }
 
 QWidget* Pagina(QWidget* parent)
@@ -407,6 +418,7 @@ void TfrmStatistiche::CostruisciSerie()
     chart->removeAllSeries();  // also frees the old series
 
     if (m_tipo == TipoGrafico::Barre) {
+        chart->legend()->setAlignment(Qt::AlignBottom);
         auto* serie = new QBarSeries();
         serie->setBarWidth(0.96);
         serie->setLabelsVisible(true);
@@ -451,22 +463,30 @@ void TfrmStatistiche::CostruisciSerie()
             serie->attachAxis(asseValori);
         }
     } else {
+        // Labels outside a pie collide where slices are thin and run off the
+        // chart at the top: every month's value goes into the legend beside
+        // the pie instead ("Gennaio: 1.234", one line each, also for a month
+        // without takings), and a slice large enough to hold its value shows
+        // it inside as well.
         auto* serie = new QPieSeries();
-        serie->setPieSize(0.78);
+        serie->setPieSize(0.9);
+        double totale = 0;
+        for (const Punto& p : m_punti)
+            totale += std::max(0.0, p.valore);
         for (const Punto& p : m_punti) {
-            auto* fetta = serie->append(QString::number(p.valore, 'f', 0), std::max(0.0, p.valore));
+            auto* fetta = serie->append(ValoreMese(p.valore), std::max(0.0, p.valore));
             fetta->setColor(p.colore);
             fetta->setBorderColor(p.colore.darker(140));
-            fetta->setLabelVisible(p.valore > 0);
-            fetta->setLabelPosition(QPieSlice::LabelOutside);
-            fetta->setLabelColor(Qt::black);
+            fetta->setLabelVisible(totale > 0 && p.valore / totale >= kQuotaEtichettaInterna);
+            fetta->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+            fetta->setLabelColor(p.colore.lightnessF() < 0.45 ? Qt::white : Qt::black);
         }
         Series1 = serie;
         chart->addSeries(serie);
-        // The pie shows each month's value; the legend names the months.
+        chart->legend()->setAlignment(Qt::AlignRight);
         const QList<QLegendMarker*> marcatori = chart->legend()->markers(serie);
         for (int i = 0; i < marcatori.size() && i < int(m_punti.size()); ++i)
-            marcatori[i]->setLabel(m_punti[i].etichetta);
+            marcatori[i]->setLabel(m_punti[i].etichetta + QStringLiteral(": ") + ValoreMese(m_punti[i].valore));
     }
     Series1->setName(QStringLiteral("Series1"));
     Series1->setObjectName(QStringLiteral("Series1"));
@@ -502,29 +522,12 @@ void TfrmStatistiche::btnStampaClick()
         return;
     QPrinter& printer = Stampante();
     printer.setCopyCount(output::CopieDaStampare(*risposta));
-    if (!Host().PrintDialog(this, printer))
-        return;
-    // The chart is printed once for each copy asked for; the printer itself
-    // then prints each page once, or N copies would come out N times N.
-    const int copie = printer.copyCount();
-    printer.setCopyCount(1);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    if (copie <= 0)
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
     // The chart as shown, as large as the page allows, centred.
-    const QSizeF pagina(painter.device()->width(), painter.device()->height());
-    const QSizeF grafico = QSizeF(ChartStats->viewport()->size()).scaled(pagina, Qt::KeepAspectRatio);
-    const QRectF area(QPointF((pagina.width() - grafico.width()) / 2, (pagina.height() - grafico.height()) / 2),
-                      grafico);
-    for (int i = 0; i < copie; ++i) {
-        if (i > 0)
-            printer.newPage();
+    PrintPicture(this, printer, [this](QPainter& painter, const QRectF& pagina) {
+        const QSizeF grafico = QSizeF(ChartStats->viewport()->size()).scaled(pagina.size(), Qt::KeepAspectRatio);
+        const QRectF area(pagina.center() - QPointF(grafico.width() / 2, grafico.height() / 2), grafico);
         ChartStats->render(&painter, area, QRect(), Qt::KeepAspectRatio);
-    }
-    painter.end();
+    });
 }
 
 void TfrmStatistiche::btnEsciClick()

@@ -37,6 +37,12 @@ QByteArray Cell(const QString& text)
     return out;
 }
 
+// Every cell is text. Excel reads that from the table's "x:str";
+// LibreOffice ignores it and reads the cell's own number format instead:
+// "sdnum" gives the text format "@" (language 1040, Italian), so a VAT
+// number such as "02118450408" keeps its leading zero there too.
+constexpr char kTextCell[] = " sdnum=\"1040;0;@\"";
+
 }  // namespace
 
 QByteArray BuildXls(const QString& sheetName, const std::vector<XlsColumn>& columns,
@@ -59,14 +65,14 @@ QByteArray BuildXls(const QString& sheetName, const std::vector<XlsColumn>& colu
     out += "</head><body><table x:str>";
     out += "<tr>";
     for (const auto& c : columns)
-        out += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(c.width) +
-               ">" + Cell(c.heading) + "</td>";
+        out += "<td style=\"text-align: left; font-weight: bold;\"" + QByteArray(kTextCell) + " width=" +
+               QByteArray::number(c.width) + ">" + Cell(c.heading) + "</td>";
     out += "</tr>";
     for (const auto& row : rows) {
         out += "<tr>";
         for (size_t i = 0; i < columns.size(); ++i)
-            out += "<td style=\"text-align: left;\">" + Cell(qsizetype(i) < row.size() ? row[i] : QString()) +
-                   "</td>";
+            out += "<td style=\"text-align: left;\"" + QByteArray(kTextCell) + ">" +
+                   Cell(qsizetype(i) < row.size() ? row[i] : QString()) + "</td>";
         out += "</tr>";
     }
     out += "</table></body></html>";

@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <exception>
 
 namespace platform {
@@ -26,6 +28,13 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 void TApplication::Terminate()
 {
     QCoreApplication::quit();
+}
+
+bool InstallQtItalian(QTranslator& translator)
+{
+    if (!translator.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
 }
 
 void ReportUnhandled(const QString& what)

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+class QTranslator;
+
 namespace platform {
 
 class TApplication : public QApplication {
@@ -14,6 +16,13 @@ public:
     // Asks the event loop to end.
     static void Terminate();
 };
+
+// Qt's own captions (message box buttons, print preview, file and print
+// dialogs) in Italian, like the rest of the program: loads Qt's Italian
+// translation from Qt's translations folder into `translator` and installs
+// it for as long as the translator lives. False when the translation file
+// cannot be loaded (Qt's captions then stay English).
+bool InstallQtItalian(QTranslator& translator);
 
 // Shows an error that escaped a handler (used by TApplication and by tests).
 void ReportUnhandled(const QString& what);

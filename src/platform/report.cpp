@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -556,6 +558,31 @@ void Report::PaintAll(QPainter& painter, double pxPerMm, int fromPage, int toPag
     }
 }
 
+namespace {
+
+// Sends the output once for each copy the print dialog returned: where the
+// printing system makes copies itself it gets the output once and makes
+// them, elsewhere each copy is sent in turn on pages of its own. No copy at
+// all sends nothing. False when the printer could not be started.
+bool SendCopies(QPrinter& printer, const std::function<void(QPainter&)>& paintOnce)
+{
+    const int asked = printer.copyCount();
+    if (asked <= 0)
+        return true;
+    const int copies = printer.supportsMultipleCopies() ? 1 : asked;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int c = 0; c < copies; ++c) {
+        if (c > 0)
+            printer.newPage();
+        paintOnce(painter);
+    }
+    return painter.end();
+}
+
+}  // namespace
+
 bool Report::Print(QWidget* parent)
 {
     if (m_pages.empty())
@@ -572,19 +599,52 @@ bool Report::Print(QWidget* parent)
         from = printer.fromPage() - 1;
         to = std::min(to, printer.toPage() - 1);
     }
-    // Where the printing system cannot make copies itself, each copy is
-    // sent in turn.
-    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    for (int c = 0; c < copies; ++c) {
-        if (c > 0)
-            printer.newPage();
+    return SendCopies(printer, [&](QPainter& painter) {
         PaintAll(painter, printer.resolution() / kMmPerInch, from, to, &printer);
-    }
-    return painter.end();
+    });
 }
+
+bool PrintPicture(QWidget* parent, QPrinter& printer, const std::function<void(QPainter&, const QRectF&)>& paint)
+{
+    if (!Host().PrintDialog(parent, printer))
+        return false;
+    printer.setPageOrientation(QPageLayout::Landscape);
+    return SendCopies(printer, [&](QPainter& painter) {
+        paint(painter, QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    });
+}
+
+namespace {
+
+// Hides the preview's actions that change the page (orientation, page
+// setup) or show facing pages, and the separators they leave doubled.
+// Qt captions them in the language of the translation the program loaded,
+// so they are recognised by the captions Qt gives them now (and the facing
+// pages action also by its object name), never by English texts.
+void HideLayoutActions(QToolBar& bar)
+{
+    const auto caption = [](const char* source) {
+        return QCoreApplication::translate("QPrintPreviewDialog", source);
+    };
+    const QStringList hidden = {caption("Portrait"), caption("Landscape"), caption("Page setup"),
+                                caption("Show facing pages")};
+    bool afterSeparator = true;  // a separator first in the bar is not needed either
+    for (QAction* action : bar.actions()) {
+        if (action->isSeparator()) {
+            if (afterSeparator)
+                action->setVisible(false);
+            afterSeparator = true;
+            continue;
+        }
+        if (action->objectName() == u"facingModeAction" || hidden.contains(action->text())) {
+            action->setVisible(false);
+            continue;
+        }
+        afterSeparator = false;
+    }
+}
+
+}  // namespace
 
 void Report::Preview(QWidget* parent)
 {
@@ -615,11 +675,7 @@ void Report::Preview(QWidget* parent)
     QToolBar* toolBar = nullptr;
     for (QToolBar* bar : dialog.findChildren<QToolBar*>()) {
         toolBar = toolBar ? toolBar : bar;
-        for (QAction* action : bar->actions()) {
-            const QString t = action->text();
-            if (t == u"Portrait" || t == u"Landscape" || t == u"Page setup" || t == u"Show facing pages")
-                action->setVisible(false);
-        }
+        HideLayoutActions(*bar);
     }
     if (toolBar) {
         toolBar->addSeparator();

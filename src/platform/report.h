@@ -27,11 +27,13 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -242,8 +244,10 @@ public:
     QImage RenderImage(int index, double dpi) const;
 
     // Print dialog (through the dialog host), then the prepared pages to
-    // the chosen printer. False when the dialog was cancelled (nothing is
-    // printed) or the printer could not be started.
+    // the chosen printer, once for each copy the dialog returned (the
+    // printing system makes the copies where it can; elsewhere each copy is
+    // sent in turn; no copy prints nothing). False when the dialog was
+    // cancelled (nothing is printed) or the printer could not be started.
     bool Print(QWidget* parent);
     // The prepared pages in a modal, maximised preview window at 100 %.
     void Preview(QWidget* parent);
@@ -263,6 +267,17 @@ private:
     std::vector<std::unique_ptr<ReportBand>> m_bands;
     std::vector<PreparedPage> m_pages;
 };
+
+// Prints one picture - a chart, say - the way a report prints: the print
+// dialog over `printer` (through the dialog host, with the number of copies
+// the caller proposed in it), then the page turned to landscape, then the
+// picture once for each copy the dialog returned, on a page of its own,
+// as Report::Print handles copies. `paint` draws the picture into the
+// given rectangle of the page (device pixels, the whole printable area).
+// False when the dialog was cancelled (nothing is printed) or the printer
+// could not be started.
+bool PrintPicture(QWidget* parent, QPrinter& printer,
+                  const std::function<void(QPainter& painter, const QRectF& page)>& paint);
 
 // The PDF export of a report: the file it writes and the document
 // information it carries. No dialog, no overwrite question: an existing

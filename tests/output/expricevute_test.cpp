@@ -13,7 +13,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -57,7 +61,8 @@ QByteArray HeaderRow()
     };
     QByteArray r = "<tr>";
     for (const auto& c : celle)
-        r += QByteArray("<td style=\"text-align: left; font-weight: bold;\" width=") + c[1] + ">" + c[0] + "</td>";
+        r += QByteArray("<td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=") + c[1] +
+             ">" + c[0] + "</td>";
     return r + "</tr>";
 }
 
@@ -65,7 +70,7 @@ QByteArray Row(const std::vector<QByteArray>& celle)
 {
     QByteArray r = "<tr>";
     for (const auto& c : celle)
-        r += "<td style=\"text-align: left;\">" + c + "</td>";
+        r += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>";
     return r + "</tr>";
 }
 
@@ -166,9 +171,83 @@ TEST_F(ExpRicevuteTest, EditableCellsGoIntoTheFileNeverIntoTheArchive)
     ASSERT_NE(editor, nullptr);
     editor->setText("pagata in contanti");
     const QByteArray file = Export();
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">pagata in contanti</td>")) << file.right(400).data();
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">S\xEC</td></tr></table>")) << file.right(200).data();
+    const QByteArray td = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+    EXPECT_TRUE(file.contains(td + "pagata in contanti</td>")) << file.right(400).data();
+    EXPECT_TRUE(file.contains(td + "S\xEC</td></tr></table>")) << file.right(200).data();
     EXPECT_EQ(folder.Read("2024.ric"), archivio);
+}
+
+// The fields of one CSV line (comma separated, double quotes around a
+// field that holds a comma or a quote, quotes doubled inside).
+QStringList CsvFields(const QString& line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+// LibreOffice, which opens ".xls" files on Linux, takes the table's cells
+// as text too: a VAT number keeps its leading zero, a total stays as typed
+// and accented letters survive the Windows-1252 file.
+TEST_F(ExpRicevuteTest, LibreOfficeReadsEveryCellAsText)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    folder.Write("2024.ric", Record({{0, "7/2024"},
+                                     {31, "05/02/2024"},
+                                     {385, "Rossi Mario"},
+                                     {500, "Forl\xEC"},
+                                     {554, "02118450408"},
+                                     {3030, "100,00"}},
+                                    true));
+    frm->FormShow();
+    Export();
+
+    QTemporaryDir work;  // LibreOffice's own profile and the converted file
+    ASSERT_TRUE(work.isValid());
+    QProcess lo;
+    lo.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(work.filePath("profilo")).toString(),
+                       "--headless", "--norestore", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
+                       "--outdir", work.path(), folder.Path("Archivio_Ricevute.xls")});
+    ASSERT_TRUE(lo.waitForFinished(120000)) << "LibreOffice did not finish";
+    QFile csv(work.filePath("Archivio_Ricevute.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << lo.readAllStandardOutput().data() << lo.readAllStandardError().data();
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    const QStringList head = CsvFields(lines[0].trimmed());
+    const QStringList row = CsvFields(lines[1].trimmed());
+    ASSERT_EQ(head.size(), 17) << qPrintable(lines[0]);
+    ASSERT_EQ(row.size(), 17) << qPrintable(lines[1]);
+    EXPECT_EQ(head[7], QString::fromUtf8("Città di residenza"));
+    EXPECT_EQ(row[0], "7/2024");
+    EXPECT_EQ(row[1], "05/02/2024");
+    EXPECT_EQ(row[7], QString::fromUtf8("Forlì"));
+    EXPECT_EQ(row[9], "02118450408");
+    EXPECT_EQ(row[12], "100,00");
+    EXPECT_EQ(row[16], QString::fromUtf8("Sì"));
 }
 
 TEST_F(ExpRicevuteTest, HeadingsAndWidthsOfTheGridAndOfTheFile)

@@ -8,10 +8,14 @@
 #include "platform/navigazione.h"
 #include "recording_host.h"
 #include "shell/frmguida.h"
+#include "pdf_tools.h"
 #include "test_folder.h"
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -245,7 +249,8 @@ TEST_F(StatisticheTest, PieKeepsPointsAndStaysChosenAcrossShowingsAndYears)
     EXPECT_EQ(torta->slices()[3]->value(), 100);
     EXPECT_EQ(torta->slices()[3]->label(), "100");
     EXPECT_EQ(torta->slices()[0]->color(), QColor(255, 0, 0));
-    EXPECT_EQ(frm->Chart()->legend()->markers(torta)[10]->label(), "Novembre");
+    EXPECT_EQ(frm->Chart()->legend()->markers(torta)[10]->label(), "Novembre: 0");  // the month and its value
+    EXPECT_EQ(frm->Chart()->legend()->markers(torta)[11]->label(), "Dicembre: 1.235");
     QAbstractSeries* prima = frm->Series1;
     frm->btnTortaClick();  // already a pie: nothing changes
     EXPECT_EQ(frm->Series1, prima);
@@ -267,6 +272,78 @@ TEST_F(StatisticheTest, PieKeepsPointsAndStaysChosenAcrossShowingsAndYears)
     ASSERT_NE(qobject_cast<QBarSeries*>(frm->Series1), nullptr);
     EXPECT_EQ(ValoriBarre()[6], 50);
     EXPECT_EQ(frm->Series1->name(), "Series1");
+}
+
+// One large month, several tiny ones and a month without takings: on a pie
+// their labels would crowd together or run off the chart.
+QByteArray ArchivioSbilanciato()
+{
+    return Ricevuta("10/01/2024", "12,49") + Ricevuta("10/02/2024", "3") + Ricevuta("10/03/2024", "5") +
+           Ricevuta("10/04/2024", "98765") + Ricevuta("10/05/2024", "7") + Ricevuta("10/07/2024", "12") +
+           Ricevuta("10/08/2024", "2") + Ricevuta("10/09/2024", "1") + Ricevuta("10/10/2024", "4") +
+           Ricevuta("10/11/2024", "9") + Ricevuta("24/12/2024", "1234,5");
+}
+const char* const kValoriSbilanciati[12] = {"Gennaio: 12",  "Febbraio: 3",   "Marzo: 5",     "Aprile: 98.765",
+                                            "Maggio: 7",    "Giugno: 0",     "Luglio: 12",   "Agosto: 2",
+                                            "Settembre: 1", "Ottobre: 4",    "Novembre: 9",  "Dicembre: 1.235"};
+
+// The texts drawn on the chart, each with where it lands in the view.
+std::vector<std::pair<QString, QRectF>> TestiDelGrafico(QChartView& view)
+{
+    // The chart lays itself out, and drops the items of a replaced series,
+    // in the event loop.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    std::vector<std::pair<QString, QRectF>> testi;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        QString testo;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            testo = t->toPlainText();
+        else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            testo = t->text();
+        else
+            continue;
+        testi.emplace_back(testo, view.mapFromScene(item->sceneBoundingRect()).boundingRect());
+    }
+    return testi;
+}
+
+TEST_F(StatisticheTest, PieShowsEveryMonthsValueWholeAndApartOnScreenAndOnPaper)
+{
+    folder.Write("2024.ric", ArchivioSbilanciato());
+    frm->btnApriClick();
+    frm->btnTortaClick();
+    const QRectF visibile = QRectF(frm->ChartStats->viewport()->rect());
+    const auto testi = TestiDelGrafico(*frm->ChartStats);
+    std::vector<QRectF> posti;
+    for (const char* atteso : kValoriSbilanciati) {
+        std::vector<QRectF> trovati;
+        for (const auto& [testo, posto] : testi)
+            if (testo == QString::fromUtf8(atteso))
+                trovati.push_back(posto);
+        ASSERT_EQ(trovati.size(), 1u) << atteso << " is not drawn whole, once";
+        EXPECT_TRUE(visibile.contains(trovati[0])) << atteso << " runs off the chart";
+        for (const QRectF& altro : posti)
+            EXPECT_FALSE(altro.intersects(trovati[0])) << atteso << " overlaps another month's value";
+        posti.push_back(trovati[0]);
+    }
+
+    // On paper the same twelve values.
+    host.inputs = {QString("1")};
+    frm->btnStampaClick();
+    ASSERT_TRUE(folder.Exists("grafico.pdf"));
+    const QString pdf = PdfText(host.file);
+    for (const char* atteso : kValoriSbilanciati)
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(pdf);
+
+    // Back to bars, the legend names the months again under the chart.
+    frm->btnBarreClick();
+    EXPECT_EQ(frm->Chart()->legend()->alignment(), Qt::AlignBottom);
+    EXPECT_EQ(frm->Chart()->legend()->markers(frm->Series1)[3]->label(), "Aprile");
 }
 
 TEST_F(StatisticheTest, YearFieldTakesDigitsOnlyAndReturnMovesToApri)
@@ -311,8 +388,8 @@ TEST_F(StatisticheTest, PrintAsksTheCopiesAndPrintsTheChartOncePerCopy)
         host.printCopies = c.proposte;  // the user keeps the proposed number
         frm->btnStampaClick();
         EXPECT_EQ(host.proposte, c.proposte) << c.risposta;
+        // A PDF file cannot make copies: each copy is a page of its own.
         EXPECT_EQ(PaginePdf(folder.Read("grafico.pdf")), c.proposte) << c.risposta;
-        EXPECT_EQ(frm->Stampante().copyCount(), 1);  // the printer does not multiply them again
         EXPECT_EQ(frm->Stampante().pageLayout().orientation(), QPageLayout::Landscape);
     }
 

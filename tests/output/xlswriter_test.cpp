@@ -24,11 +24,14 @@ const std::vector<XlsColumn> kCols = {{"Ricevuta n.", 180}, {QString::fromUtf8("
 TEST(XlsWriter, ExactBytesHeaderRowsAndWindows1252)
 {
     const QByteArray bytes = BuildXls("Foglio", kCols, {{" 7/2024 ", QString::fromUtf8("Forlì")}, {}});
+    const QByteArray td = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
     EXPECT_EQ(bytes, kHead +
-                         "<tr><td style=\"text-align: left; font-weight: bold;\" width=180>Ricevuta n.</td>"
-                         "<td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0</td></tr>"
-                         "<tr><td style=\"text-align: left;\">7/2024</td><td style=\"text-align: left;\">Forl\xEC</td></tr>"
-                         "<tr><td style=\"text-align: left;\"></td><td style=\"text-align: left;\"></td></tr>"
+                         "<tr><td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=180>"
+                         "Ricevuta n.</td>"
+                         "<td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=250>"
+                         "Citt\xE0</td></tr>"
+                         "<tr>" + td + "7/2024</td>" + td + "Forl\xEC</td></tr>"
+                         "<tr>" + td + "</td>" + td + "</td></tr>"
                          "</table></body></html>");
 }
 

@@ -3,6 +3,7 @@
 // reports that split across pages, and the three outputs (PDF file,
 // printer after the print dialog, modal preview).
 
+#include "platform/application.h"
 #include "platform/report.h"
 #include "platform/report_list.h"
 #include "pdf_tools.h"
@@ -16,11 +17,13 @@
 #include <QHash>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -345,56 +348,143 @@ TEST(ReportPrint, CancelledDialogPrintsNothingAcceptedPrintsEveryPage)
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << qPrintable(info);
 }
 
+// A picture printed like a report: the print dialog with the proposed
+// copies, then landscape, one page per copy returned, nothing for none.
+TEST(ReportPrint, PictureIsPrintedLandscapeOncePerCopy)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils missing";
+    TestFolder folder;
+    PrintToFileHost host;
+    host.file = folder.Path(QStringLiteral("figura.pdf"));
+    int disegni = 0;
+    QRectF area;
+    const auto figura = [&](QPainter& painter, const QRectF& page) {
+        ++disegni;
+        area = page;
+        painter.drawText(page, Qt::AlignCenter, QStringLiteral("Figura di prova"));
+    };
+
+    struct Caso {
+        int copie;
+        bool conferma;
+        bool risultato;
+        int pagine;  // 0: no file
+    } casi[] = {{1, true, true, 1}, {3, true, true, 3}, {0, true, true, 0}, {2, false, false, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.copie);
+        QFile::remove(host.file);
+        host.Clear();
+        host.acceptPrint = c.conferma;
+        host.printCopies = c.copie;
+        disegni = 0;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Portrait);
+        EXPECT_EQ(PrintPicture(nullptr, printer, figura), c.risultato);
+        EXPECT_EQ(host.printDialogs, 1);
+        EXPECT_EQ(disegni, c.pagine);
+        if (c.pagine == 0) {
+            EXPECT_FALSE(folder.Exists(QStringLiteral("figura.pdf")));
+            continue;
+        }
+        EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        EXPECT_GT(area.width(), area.height());  // the whole landscape page
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {host.file});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pagine))))
+            << qPrintable(info);
+        const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+        ASSERT_TRUE(size.hasMatch()) << qPrintable(info);
+        EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << qPrintable(info);  // landscape
+        EXPECT_EQ(PdfText(host.file).count(QStringLiteral("Figura di prova")), c.pagine);
+    }
+}
+
+// The preview's toolbar in both languages Qt may speak: English (no
+// translation loaded) and Italian, the program's own (loaded as the program
+// loads it). Print, zoom, full screen, thumbnails, page navigation and
+// close are offered; page setup, orientation and facing pages are not.
 TEST(ReportPreview, ModalMaximisedPreviewShowsThePreparedPages)
 {
-    RecordingHost host;
-    std::unique_ptr<Report> r = CreateListReport();
-    QStringList lines;
-    for (int i = 1; i <= 100; ++i)
-        lines << QStringLiteral("Riga %1").arg(i);
-    FillListReport(*r, QStringLiteral("Titolo"), lines);
-    r->Prepare();
-    int pages = -1;
-    bool maximised = false;
-    double zoom = 0;
-    host.onModal = [&](QDialog& d) {
-        maximised = d.windowState().testFlag(Qt::WindowMaximized);
-        if (auto* view = d.findChild<QPrintPreviewWidget*>()) {
-            view->updatePreview();
-            pages = view->pageCount();
-            zoom = view->zoomFactor();
-        }
-        // Print, zoom, full screen, thumbnails, page navigation and close:
-        // no page setup, orientation or facing pages.
-        QHash<QString, QAction*> shown;
-        for (QToolBar* bar : d.findChildren<QToolBar*>())
-            for (QAction* a : bar->actions())
-                if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty())
-                    shown.insert(a->text(), a);
-        for (const char* t : {"Print", "Zoom in", "Zoom out", "Fit page", "Schermo intero",
-                               "Show overview of all pages", "Show single page", "First page", "Last page",
-                               "Next page", "Previous page", "Chiudi"})
-            EXPECT_TRUE(shown.contains(QString::fromLatin1(t))) << t;
-        for (const char* t : {"Page setup", "Portrait", "Landscape", "Show facing pages"})
-            EXPECT_FALSE(shown.contains(QString::fromLatin1(t))) << t;
-        d.show();
-        if (QAction* full = shown.value(QStringLiteral("Schermo intero"))) {
-            full->trigger();
-            EXPECT_TRUE(d.windowState().testFlag(Qt::WindowFullScreen));
-            full->trigger();
-            EXPECT_FALSE(d.windowState().testFlag(Qt::WindowFullScreen));
-        }
-        if (QAction* close = shown.value(QStringLiteral("Chiudi")))
-            close->trigger();
-        EXPECT_FALSE(d.isVisible());
-        return 0;
+    struct Lingua {
+        bool italiano;
+        std::vector<const char*> visibili;
+        std::vector<const char*> nascosti;
     };
-    r->Preview(nullptr);
-    ASSERT_EQ(host.modalDialogs.size(), 1u);
-    EXPECT_EQ(host.modalDialogs[0], "QPrintPreviewDialog");
-    EXPECT_TRUE(maximised);
-    EXPECT_EQ(pages, r->PageCount());
-    EXPECT_DOUBLE_EQ(zoom, 1.0);
+    const Lingua lingue[] = {
+        {false,
+         {"Print", "Zoom in", "Zoom out", "Fit page", "Schermo intero", "Show overview of all pages",
+          "Show single page", "First page", "Last page", "Next page", "Previous page", "Chiudi"},
+         {"Page setup", "Portrait", "Landscape", "Show facing pages"}},
+        {true,
+         {"Stampa", "Ingrandisci", "Rimpicciolisci", "Adatta alla pagina", "Schermo intero",
+          "Mostra anteprima di tutte le pagine", "Mostra pagina singola", "Prima pagina", "Ultima pagina",
+          "Pagina successiva", "Pagina precedente", "Chiudi"},
+         {"Impostazione pagina", "Verticale", "Orizzontale", "Mostra pagine affiancate"}},
+    };
+    for (const Lingua& lingua : lingue) {
+        SCOPED_TRACE(lingua.italiano ? "italiano" : "English");
+        QTranslator qtItalian;
+        if (lingua.italiano)  // scripts/test installs Qt's translations: a missing file is a failure
+            ASSERT_TRUE(InstallQtItalian(qtItalian)) << "Qt's Italian translation (qtbase_it) not found";
+        RecordingHost host;
+        std::unique_ptr<Report> r = CreateListReport();
+        QStringList lines;
+        for (int i = 1; i <= 100; ++i)
+            lines << QStringLiteral("Riga %1").arg(i);
+        FillListReport(*r, QStringLiteral("Titolo"), lines);
+        r->Prepare();
+        int pages = -1;
+        bool maximised = false;
+        double zoom = 0;
+        QStringList visibleItems;  // captions and separators in toolbar order
+        host.onModal = [&](QDialog& d) {
+            maximised = d.windowState().testFlag(Qt::WindowMaximized);
+            if (auto* view = d.findChild<QPrintPreviewWidget*>()) {
+                view->updatePreview();
+                pages = view->pageCount();
+                zoom = view->zoomFactor();
+            }
+            QHash<QString, QAction*> shown, all;
+            for (QToolBar* bar : d.findChildren<QToolBar*>())
+                for (QAction* a : bar->actions()) {
+                    if (a->isVisible())
+                        visibleItems << (a->isSeparator() ? QStringLiteral("|") : a->text());
+                    if (!a->isSeparator() && !a->text().isEmpty()) {
+                        all.insert(a->text(), a);
+                        if (a->isVisible())
+                            shown.insert(a->text(), a);
+                    }
+                }
+            for (const char* t : lingua.visibili)
+                EXPECT_TRUE(shown.contains(QString::fromUtf8(t))) << t;
+            for (const char* t : lingua.nascosti) {
+                EXPECT_TRUE(all.contains(QString::fromUtf8(t))) << t << " is not in the toolbar at all";
+                EXPECT_FALSE(shown.contains(QString::fromUtf8(t))) << t;
+            }
+            d.show();
+            if (QAction* full = shown.value(QStringLiteral("Schermo intero"))) {
+                full->trigger();
+                EXPECT_TRUE(d.windowState().testFlag(Qt::WindowFullScreen));
+                full->trigger();
+                EXPECT_FALSE(d.windowState().testFlag(Qt::WindowFullScreen));
+            }
+            if (QAction* close = shown.value(QStringLiteral("Chiudi")))
+                close->trigger();
+            EXPECT_FALSE(d.isVisible());
+            return 0;
+        };
+        r->Preview(nullptr);
+        ASSERT_EQ(host.modalDialogs.size(), 1u);
+        EXPECT_EQ(host.modalDialogs[0], "QPrintPreviewDialog");
+        EXPECT_TRUE(maximised);
+        EXPECT_EQ(pages, r->PageCount());
+        EXPECT_DOUBLE_EQ(zoom, 1.0);
+        // The hidden groups leave no empty places: no separator first, and
+        // never two in a row.
+        ASSERT_FALSE(visibleItems.isEmpty());
+        EXPECT_NE(visibleItems.first(), QStringLiteral("|"));
+        EXPECT_FALSE(visibleItems.join(u' ').contains(QStringLiteral("| |"))) << qPrintable(visibleItems.join(u' '));
+    }
 }
 
 TEST(ReportPdfInfo, IncrementalUpdateKeepsTheDocumentReadable)
