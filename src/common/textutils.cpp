@@ -1,6 +1,7 @@
 #include "common/textutils.h"
 
 #include "common/clock.h"
+#include "common/decimale.h"
 
 #include <QStringList>
 #include <cmath>
@@ -88,53 +89,24 @@ double Rounder(double value, int digits)
 
 std::optional<double> ParseNumber(const QString& input)
 {
-    const QString text = Trim(input);
-    if (text.isEmpty())
+    // The grammar and the range are those of the exact decimal type: a text
+    // whose value it cannot hold ("1E20", "1E308") is no number.
+    if (!Decimale::Leggi(input))
         return std::nullopt;
-    std::string plain;
-    qsizetype i = 0;
-    if (text[i] == u'+' || text[i] == u'-')
-        plain += char(text[i++].unicode());
-    int digits = 0;
-    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
-        plain += char(text[i++].unicode());
-        ++digits;
-    }
-    if (i < text.size() && text[i] == u',') {
-        plain += '.';
-        ++i;
-        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
-            plain += char(text[i++].unicode());
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        plain += 'e';
-        ++i;
-        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-            plain += char(text[i++].unicode());
-        int expDigits = 0;
-        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
-            plain += char(text[i++].unicode());
-            ++expDigits;
-        }
-        if (expDigits == 0)
-            return std::nullopt;
-    }
-    if (i != text.size())
-        return std::nullopt;
-    const double v = std::strtod(plain.c_str(), nullptr);
-    if (!std::isfinite(v))
-        return std::nullopt;
-    return v;
+    QByteArray plain = Trim(input).toLatin1();
+    plain.replace(',', '.');
+    return std::strtod(plain.constData(), nullptr);
 }
 
 QString FormatNumber(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0");
+    // The runtime's words for what is no number (never read back as one).
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     // 15 significant digits as d.dddddddddddddd and a decimal exponent
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14E", value);
@@ -182,20 +154,23 @@ QString NormalizzaImporto(const QString& text, const QString& emptyDefault, int 
 {
     if (Trim(text).isEmpty())
         return emptyDefault;
-    const auto v = ParseNumber(text);
+    // Rounded straight from the typed digits, so no intermediate value
+    // moves a half; a text that is no number, or too large to be held
+    // exactly, gives "0,00" (never an exponent or "INF" as an amount).
+    const auto v = Decimale::Leggi(text) ? Decimale::Leggi(text, digits) : std::nullopt;
     if (!v)
         return QStringLiteral("0,00");
-    return NormalizzaDecimali(FormatNumber(Rounder(*v, digits)));
+    return NormalizzaDecimali(v->Testo());
 }
 
 QString NormalizzaIntero(const QString& text, const QString& fallback)
 {
     if (Trim(text).isEmpty())
         return fallback;
-    const auto v = ParseNumber(text);
+    const auto v = Decimale::Leggi(text) ? Decimale::Leggi(text, 0) : std::nullopt;
     if (!v)
         return fallback;
-    const QString r = FormatNumber(Rounder(*v, 0));
+    const QString r = v->Testo();
     const QString t = Trim(r);
     if (t == QStringLiteral(",") || t.startsWith(u',') || t.endsWith(u','))
         return fallback;

@@ -31,19 +31,23 @@ QString LowerCase(const QString& text);
 double Rounder(double value, int digits);
 
 // Number text with a comma as decimal separator: optional blanks, sign,
-// digits with at most one comma, optional exponent. Nothing else.
+// digits with at most one comma, optional exponent. Nothing else, and no
+// value that common::Decimale cannot hold (beyond 9223372036854,775807):
+// "1E20" and "1E308" are no numbers.
 std::optional<double> ParseNumber(const QString& text);
 // Shortest general form: up to 15 significant digits, comma separator,
 // no thousands separator, no trailing zeros; an exponent only for values
-// of 1E15 and above or below 1E-5.
+// of 1E15 and above or below 1E-5; "INF", "-INF" and "NAN" for what is no
+// number.
 QString FormatNumber(double value);
 
 // Completion rule of amount texts: "12" -> "12,00", "," -> "0,00",
 // ",5" -> "0,5"... applied in the order the amount edits use.
 QString NormalizzaDecimali(const QString& text);
 // The exit rule of an amount edit: empty (after trimming) gives
-// `emptyDefault`; otherwise the number is rounded to `digits` decimals and
-// completed; a text that is not a number gives "0,00".
+// `emptyDefault`; otherwise the number is rounded half up to `digits`
+// decimals (at most six) and completed; a text that is not a number
+// (ParseNumber) gives "0,00".
 QString NormalizzaImporto(const QString& text, const QString& emptyDefault, int digits = 4);
 // Exit rule of whole-number edits: empty gives `fallback`; otherwise the
 // number rounded to a whole; a text that is not a number gives `fallback`.

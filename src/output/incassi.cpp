@@ -1,5 +1,6 @@
 #include "output/incassi.h"
 
+#include "common/decimale.h"
 #include "common/textutils.h"
 #include "receipts/schedaricevuta.h"
 
@@ -7,6 +8,21 @@ namespace output {
 
 using common::MidStr;
 using common::Trim;
+
+namespace {
+
+// A month's sum with one more receipt's takings: nothing when they are not
+// a number, or when the sum, or the sum rounded to the euro, would grow
+// beyond what an exact decimal holds.
+std::optional<common::Decimale> SommaMese(const common::Decimale& somma, const QString& totale)
+{
+    const auto nuova = somma + common::Decimale::Leggi(Trim(totale));
+    if (!nuova || !nuova->Arrotonda(0))
+        return std::nullopt;
+    return nuova;
+}
+
+}  // namespace
 
 int MeseIncasso(const QString& data, const QString& anno)
 {
@@ -24,7 +40,7 @@ int MeseIncasso(const QString& data, const QString& anno)
 IncassiAnno LeggiIncassi(const QString& percorso, const QString& anno)
 {
     IncassiAnno r;
-    std::array<double, 12> somme{};
+    std::array<common::Decimale, 12> somme{};
     r.somme.fill(QStringLiteral("0"));
 
     receipts::ArchivioRicevute archivio(percorso);
@@ -35,20 +51,19 @@ IncassiAnno LeggiIncassi(const QString& percorso, const QString& anno)
         const int mese = MeseIncasso(s[receipts::cData], anno);
         if (mese == 0)
             continue;
-        const std::optional<double> totale = common::ParseNumber(Trim(s[receipts::cTotCorrispettivi]));
-        if (!totale) {
+        const auto somma = SommaMese(somme[mese - 1], s[receipts::cTotCorrispettivi]);
+        if (!somma) {
             ++r.scartate;
             continue;
         }
-        somme[mese - 1] += *totale;
-        r.somme[mese - 1] = common::FormatNumber(somme[mese - 1]);
+        somme[mese - 1] = *somma;
+        r.somme[mese - 1] = somma->Testo();
     }
     archivio.Close();
 
-    // The value shown is the month's text rounded to the euro, so that a
-    // sum like 12,49999999999999 read back as 12,5 shows as 13.
+    // The value shown is the month's exact sum rounded half up to the euro.
     for (int i = 0; i < 12; ++i)
-        r.valori[i] = common::Rounder(common::ParseNumber(r.somme[i]).value_or(0.0), 0);
+        r.valori[i] = somme[i].Arrotonda(0)->InDouble();
     return r;
 }
 

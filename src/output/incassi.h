@@ -22,8 +22,9 @@ struct IncassiAnno {
     std::array<QString, 12> somme;
     // The twelve values shown, rounded half up to whole euros.
     std::array<double, 12> valori{};
-    // Receipts of the year whose total is not a number: left out of the
-    // sums instead of spoiling the whole chart.
+    // Receipts of the year whose total is not a number (or would carry the
+    // month's exact sum beyond what it can hold): left out of the sums
+    // instead of spoiling the whole chart.
     int scartate = 0;
 };
 

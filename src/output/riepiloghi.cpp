@@ -1,5 +1,6 @@
 #include "output/riepiloghi.h"
 
+#include "common/decimale.h"
 #include "common/recordfile.h"
 #include "common/textutils.h"
 #include "receipts/elencoricevute.h"
@@ -26,12 +27,28 @@ QString NomeTrimestre(int t)
 
 // The value of an amount text; an empty text is 0, a text that is not a
 // number gives nothing.
-std::optional<double> Importo(const QString& testo)
+std::optional<common::Decimale> Importo(const QString& testo)
 {
     const QString t = common::Trim(testo);
     if (t.isEmpty())
-        return 0.0;
-    return common::ParseNumber(t);
+        return common::Decimale();
+    return common::Decimale::Leggi(t);
+}
+
+// The four totals with one more receipt's amounts added; nothing when an
+// amount is not a number or a total would grow beyond what it can hold
+// (the receipt is then left out).
+std::optional<TotaliRiepilogo> ConRicevuta(const TotaliRiepilogo& totali,
+                                           const receipts::TSchedaRicevuta& s)
+{
+    using namespace receipts;
+    const auto corrispettivi = totali.corrispettivi + Importo(s[cTotCorrispettivi]);
+    const auto acconti = totali.acconti + Importo(s[cAcconti]);
+    const auto bollo = totali.bollo + Importo(s[cTassa]);
+    const auto saldato = totali.saldato + Importo(s[cTotale]);
+    if (!corrispettivi || !acconti || !bollo || !saldato)
+        return std::nullopt;
+    return TotaliRiepilogo{*corrispettivi, *acconti, *bollo, *saldato};
 }
 
 constexpr std::array<int, 8> kCampiRiepilogo = {receipts::cNumRic,         receipts::cData,
@@ -106,29 +123,20 @@ Riepilogo CalcolaRiepilogo(const QString& percorso, TipoRiepilogo tipo, const QS
             continue;
         if (annoRic != annoScelto)
             continue;
-        const auto corrispettivi = Importo(s[cTotCorrispettivi]);
-        const auto acconti = Importo(s[cAcconti]);
-        const auto bollo = Importo(s[cTassa]);
-        const auto saldato = Importo(s[cTotale]);
-        if (!corrispettivi || !acconti || !bollo || !saldato)
+        const auto totali = ConRicevuta(r.totali, s);
+        if (!totali)
             continue;
         r.righe.push_back({RigaRicevuta(s), i + 1});
-        r.totali.corrispettivi += *corrispettivi;
-        r.totali.acconti += *acconti;
-        r.totali.bollo += *bollo;
-        r.totali.saldato += *saldato;
+        r.totali = *totali;
     }
     file.Close();
     return r;
 }
 
-QString TestoTotale(double totale)
+QString TestoTotale(const common::Decimale& totale)
 {
-    // The running total as number text (15 significant digits), then
-    // rounded to four decimals and completed to at least two.
-    const double letto = common::ParseNumber(common::FormatNumber(totale)).value_or(0);
-    const QString testo = common::NormalizzaDecimali(common::FormatNumber(common::Rounder(letto, 4)));
-    return QStringLiteral("€ ") + testo;
+    // Rounded half up to four decimals and completed to at least two.
+    return QStringLiteral("€ ") + common::NormalizzaDecimali(totale.Testo(4));
 }
 
 QString FraseRiepilogo(int numero)

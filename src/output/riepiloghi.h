@@ -4,6 +4,7 @@
 // file order, and four totals (takings, deposits, stamp duty, amounts
 // due). Plain archive work, no widgets.
 
+#include "common/decimale.h"
 #include "common/elenco.h"
 
 #include <QString>
@@ -30,10 +31,10 @@ QString PeriodoDelMese(TipoRiepilogo tipo, const QString& mese);
 QString TitoloRiepilogo(TipoRiepilogo tipo, const QString& scelta, const QString& anno);
 
 struct TotaliRiepilogo {
-    double corrispettivi = 0;  // sum of the line amounts
-    double acconti = 0;
-    double bollo = 0;
-    double saldato = 0;        // amounts due
+    common::Decimale corrispettivi;  // sum of the line amounts
+    common::Decimale acconti;
+    common::Decimale bollo;
+    common::Decimale saldato;        // amounts due
 };
 
 struct Riepilogo {
@@ -46,14 +47,16 @@ struct Riepilogo {
 // and 5, year at 7 to 10) falls in the chosen period of year `anno`.
 // A receipt with an empty date, or whose takings, deposits, stamp duty or
 // amount due is not a number, is left out of the list and of the totals;
-// an empty amount counts as 0. A failure to open or read the archive throws
-// common::ArchiveError, so no partial summary is ever returned.
+// an empty amount counts as 0. The totals are exact decimal sums; a receipt
+// that would carry one beyond what it can hold is left out likewise. A
+// failure to open or read the archive throws common::ArchiveError, so no
+// partial summary is ever returned.
 Riepilogo CalcolaRiepilogo(const QString& percorso, TipoRiepilogo tipo, const QString& scelta,
                            const QString& anno);
 
 // A total as the window shows it: rounded half up to four decimals, at
 // least two decimals, after "€ " ("€ 120,50", "€ 2,2346").
-QString TestoTotale(double totale);
+QString TestoTotale(const common::Decimale& totale);
 
 // The count sentence of the summaries.
 QString FraseRiepilogo(int numero);

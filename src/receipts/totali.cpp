@@ -1,5 +1,6 @@
 #include "receipts/totali.h"
 
+#include "common/decimale.h"
 #include "common/textutils.h"
 
 #include <optional>
@@ -7,12 +8,20 @@
 namespace receipts {
 namespace {
 
+using common::Decimale;
+
 // The value of an amount field: 0 when empty, nothing when not a number.
-std::optional<double> Valore(const QString& testo)
+std::optional<Decimale> Valore(const QString& testo)
 {
     if (common::Trim(testo).isEmpty())
-        return 0.0;
-    return common::ParseNumber(testo);
+        return Decimale();
+    return Decimale::Leggi(testo);
+}
+
+// A computed total as shown: rounded half up to the cent and completed.
+QString DueDecimali(const Decimale& v)
+{
+    return common::NormalizzaDecimali(v.Testo(2));
 }
 
 }  // namespace
@@ -42,17 +51,20 @@ Totali CalcolaTotali(const std::array<QString, 30>& prezzi, const QString& accon
     r.tassa = tassa;
 
     bool ok = true;
-    double s = 0.0;
+    std::optional<Decimale> s = Decimale();
     for (const QString& p : prezzi) {
         const auto v = Valore(p);
         if (!v)
             ok = false;
         else
-            s += *v;
+            s = s + *v;
     }
     const auto a = Valore(r.acconti);
     const auto t = Valore(tassa);
-    if (!ok || !a || !t) {
+    // Totals too large to be held are treated like an amount that is no
+    // number.
+    const auto dovuto = (s + t) - a;
+    if (!ok || !a || !t || !s || !dovuto) {
         r.ok = false;
         r.totCorrispettivi = QStringLiteral("0,00");
         r.totale = QStringLiteral("0,00");
@@ -60,10 +72,10 @@ Totali CalcolaTotali(const std::array<QString, 30>& prezzi, const QString& accon
             r.tassa = QStringLiteral("0,00");
         return r;
     }
-    // The totals go through their text, as they are shown, before rounding.
-    r.totCorrispettivi = ImportoDueDecimali(common::FormatNumber(s));
+    // Exact sums; the amount due takes the stamp duty with all its decimals.
+    r.totCorrispettivi = DueDecimali(*s);
     r.tassa = ImportoDueDecimali(tassa);
-    r.totale = ImportoDueDecimali(common::FormatNumber((s + *t) - *a));
+    r.totale = DueDecimali(*dovuto);
     return r;
 }
 

@@ -16,9 +16,10 @@ struct Totali {
     QString totale;           // amount due, two decimals
 };
 
-// When a line amount, the deposits or the stamp duty is not a number, both
-// totals read "0,00"; the stamp duty keeps its text unless it is itself the
-// bad one (then it reads "0,00").
+// Exact decimal sums (common::Decimale). When a line amount, the deposits
+// or the stamp duty is not a number, or a total is too large to be held,
+// both totals read "0,00"; the stamp duty keeps its text unless it is
+// itself the bad one (then it reads "0,00").
 Totali CalcolaTotali(const std::array<QString, 30>& prezzi, const QString& acconti,
                      const QString& tassa);
 

@@ -2,6 +2,7 @@
 #include "common/textutils.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace common;
 
@@ -61,6 +62,10 @@ TEST(ParseNumber, CommaDecimalsOnly)
         {"+7", 7.0},      {"1E3", 1000.0},  {"1,5e-2", 0.015}, {"0012", 12.0},  {"", std::nullopt},
         {",", std::nullopt}, {"1,2,3", std::nullopt}, {"12.5", std::nullopt}, {"1 000", std::nullopt},
         {"abc", std::nullopt}, {"1E", std::nullopt}, {"-", std::nullopt},
+        // a value no exact decimal holds is no number either
+        {"1E12", 1e12}, {"-9223372036854,775807", -9223372036854.775807}, {"1E-400", 0.0},
+        {"1E13", std::nullopt}, {"9999999999999", std::nullopt}, {"1E20", std::nullopt},
+        {"1E308", std::nullopt}, {"1E400", std::nullopt}, {"1E+20,00", std::nullopt}, {"INF", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto v = ParseNumber(QString::fromLatin1(c.text));
@@ -81,9 +86,13 @@ TEST(FormatNumber, ShortestGeneralFormWithComma)
         {1e20, "1E+20"},      {123456789012345.0, "123456789012345"},
         {0.00005, "0,00005"}, {-0.00012, "-0,00012"}, {0.000001, "1E-6"}, {1.5e15, "1,5E+15"},
         {100, "100"},         {0.5, "0,5"},          {-1234.5678, "-1234,5678"}, {1e-5, "0,00001"},
+        {HUGE_VAL, "INF"},    {-HUGE_VAL, "-INF"},   {std::nan(""), "NAN"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value), QString::fromLatin1(c.text)) << c.value;
+    // what is no number is never read back as one
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e20, 1.5e15})
+        EXPECT_FALSE(ParseNumber(FormatNumber(v)).has_value()) << v;
 }
 
 TEST(AmountRules, ExitRuleOfAmountEdits)
@@ -98,9 +107,33 @@ TEST(AmountRules, ExitRuleOfAmountEdits)
         {"1,2,3", "", "0,00"},       {"", "", ""},                 {"   ", "", ""},
         {"", "0,00", "0,00"},        {",5", "", "0,50"},           {"5,", "", "5,00"},
         {"1234567890", "", "1234567890,00"}, {"12,3", "0,00", "12,30"}, {"abc", "", "0,00"},
+        {"1e5", "", "100000,00"},    {"1,5e-2", "", "0,015"},      {"1E-7", "", "0,00"},
+        {"-0,00004", "", "0,00"},    {"-2,00005", "", "-2,00"},    {"2,00005", "", "2,0001"},
+        {"1,00004999999", "", "1,00"}, {"9223372036854", "", "9223372036854,00"},
+        // values no exact decimal holds: treated as text that is no number
+        {"1E308", "", "0,00"},       {"1E20", "0,00", "0,00"},     {"9999999999999", "", "0,00"},
+        {"1E400", "", "0,00"},       {"-1E20", "", "0,00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NormalizzaImporto(c.typed, c.emptyDefault), QString::fromLatin1(c.expected)) << c.typed;
+}
+
+TEST(AmountRules, ExitRuleWritesOnlyNumbersOrTheEmptyDefault)
+{
+    // Whatever is pasted, the text the exit rule leaves reads back as the
+    // number it shows, at every rounding the program uses.
+    const char* const pasted[] = {"1E308", "1E20", "1E15", "1E13", "1E12", "-1E12", "9,99995E12",
+                                  "1E-7", "-1E-7", "1E-400", "123456789,123456789", "INF", "1e+3",
+                                  "0,00005", "-0,00005", "9223372036854,775807", "-9223372036854,775807"};
+    for (int digits : {0, 2, 4}) {
+        for (const char* p : pasted) {
+            const QString out = NormalizzaImporto(QString::fromLatin1(p), QString(), digits);
+            const auto letto = ParseNumber(out);
+            ASSERT_TRUE(letto.has_value()) << p << " -> " << out.toStdString();
+            EXPECT_FALSE(out.contains(u'E') || out.contains(u'e')) << p << " -> " << out.toStdString();
+            EXPECT_TRUE(out.contains(u',')) << p;
+        }
+    }
 }
 
 TEST(AmountRules, CompletionRuleInItsOrder)
@@ -123,7 +156,8 @@ TEST(IntegerRule, RoundsToWholeOrFallsBack)
         const char* expected;
     } cases[] = {
         {"", "1"}, {"  ", "1"}, {"7", "7"}, {"7,5", "8"}, {"7,49", "7"}, {"abc", "1"},
-        {"0012", "12"}, {"-4", "-4"}, {",", "1"},
+        {"0012", "12"}, {"-4", "-4"}, {",", "1"}, {"-7,5", "-7"}, {"-7,51", "-8"},
+        {"1E12", "1000000000000"}, {"1E20", "1"}, {"1E308", "1"}, {"9999999999999", "1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NormalizzaIntero(c.text, "1"), QString::fromLatin1(c.expected)) << c.text;

@@ -155,8 +155,32 @@ TEST_F(RiepiloghiTest, TotalsPerMonthAndQuarter)
         EXPECT_EQ(TestoTotale(r.totali.saldato), QString::fromUtf8(c.saldato)) << c.scelta;
     }
     // Rounded half up to four decimals.
-    EXPECT_EQ(TestoTotale(1.00005), QStringLiteral("€ 1,0001"));
-    EXPECT_EQ(TestoTotale(7), QStringLiteral("€ 7,00"));
+    struct Testo {
+        const char* totale;
+        const char* atteso;
+    } testi[] = {{"1,00005", "€ 1,0001"}, {"7", "€ 7,00"}, {"-1,00005", "€ -1,00"}, {"0,3", "€ 0,30"},
+                 {"1234567890,123456", "€ 1234567890,1235"}};
+    for (const Testo& t : testi)
+        EXPECT_EQ(TestoTotale(*common::Decimale::Leggi(QString::fromLatin1(t.totale))), QString::fromUtf8(t.atteso))
+            << t.totale;
+}
+
+TEST_F(RiepiloghiTest, AReceiptThatWouldCarryATotalPastWhatItHoldsIsLeftOut)
+{
+    Archivio({
+        {"1", "05/01/2014", "9E12"},
+        {"2", "06/01/2014", "9E12"},          // the takings would pass 9223372036854,775807
+        {"3", "07/01/2014", "0,5", "9E12"},   // the deposits of 1 and 3 still fit
+        {"4", "08/01/2014", "1E20"},          // no exact decimal holds it: no number
+    });
+    const Riepilogo r = CalcolaRiepilogo(Percorso(), TipoRiepilogo::Mensile, "GENNAIO", "2014");
+    std::vector<int> p;
+    for (const auto& riga : r.righe)
+        p.push_back(riga.posizione);
+    EXPECT_EQ(p, (std::vector<int>{1, 3}));
+    EXPECT_EQ(TestoTotale(r.totali.corrispettivi), QStringLiteral("€ 9000000000000,50"));
+    EXPECT_EQ(TestoTotale(r.totali.acconti), QStringLiteral("€ 9000000000000,00"));
+    EXPECT_EQ(TestoTotale(r.totali.saldato), QStringLiteral("€ 9000000000000,50"));
 }
 
 TEST_F(RiepiloghiTest, AnArchiveThatCannotBeReadGivesNoSummary)

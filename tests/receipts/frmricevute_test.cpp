@@ -381,24 +381,27 @@ TEST_F(FrmRicevuteTest, SalvaGivesEveryAmountItsExitRuleBeforeAnyCheck)
     EXPECT_EQ(frm->txtPrezzo02->text(), QStringLiteral("0,00"));
 }
 
-TEST_F(FrmRicevuteTest, SalvaRefusesAnAmountTheExitRuleCannotMakeANumber)
+TEST_F(FrmRicevuteTest, SalvaTreatsAnAmountTooLargeToHoldLikeAnyTextThatIsNoAmount)
 {
     Mostra();
     frm->cmdNuovoClick();
     Compila();
     ASSERT_EQ(frm->PaginaVisibile(), 1);
-    frm->txtPrezzo15->setText(QStringLiteral("1E20"));  // pasted on page 2
+    // pasted on page 2: no exact amount holds them, so the exit rule gives
+    // them the "0,00" of a text that is no number (never "1E+20,00" or
+    // "I,NF" in the receipt)
+    frm->txtPrezzo15->setText(QStringLiteral("1E20"));
+    frm->txtPrezzo16->setText(QStringLiteral("1E308"));
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(host.messages[0].text, MsgImportoNonValido(cPrezzo01 + 14));
-    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
-    // the focus goes to the line, whose page comes on screen
-    EXPECT_EQ(frm->PaginaVisibile(), 2);
-    EXPECT_EQ(Fuoco(), frm->txtPrezzo15);
-    EXPECT_EQ(frm->txtPrezzo15->text(), QStringLiteral("1E+20,00"));
-    EXPECT_EQ(Archivio().size(), 0);
-    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    EXPECT_EQ(host.messages[0].text, kInserita);
+    EXPECT_EQ(frm->txtPrezzo15->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(frm->txtPrezzo16->text(), QStringLiteral("0,00"));
+    const TSchedaRicevuta s = TSchedaRicevuta::Decode(Archivio());
+    EXPECT_EQ(s[cPrezzo01 + 14], QStringLiteral("0,00"));
+    EXPECT_EQ(s[cPrezzo01 + 15], QStringLiteral("0,00"));
+    EXPECT_EQ(s[cTotCorrispettivi], QStringLiteral("100,50"));
+    EXPECT_EQ(s[cTotale], QStringLiteral("102,50"));
 }
 
 TEST_F(FrmRicevuteTest, SalvaRefusesAmountsAndTotalsLongerThanTheirFields)
@@ -683,7 +686,8 @@ TEST_F(FrmRicevuteTest, AmountExitRuleAndTheEmptyDefaults)
     Mostra();
     const std::pair<const char*, const char*> casi[] = {
         {"12", "12,00"}, {"12,34567", "12,3457"}, {",", "0,00"}, {"1,,2", "0,00"}, {"  ", ""},
-        {"9999999999", "9999999999,00"},
+        {"9999999999", "9999999999,00"}, {"1e3", "1000,00"}, {"1E20", "0,00"}, {"1E308", "0,00"},
+        {"-0,00004", "0,00"},
     };
     for (const auto& [in, out] : casi) {
         frm->txtPrezzo18->setText(QString::fromLatin1(in));

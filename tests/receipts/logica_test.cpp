@@ -68,6 +68,12 @@ TEST(Totali, SumStampDutyAndAmountDue)
         {{{1, "10"}}, "0", "1,9951", "10,00", "0", "2,00", "12,00"},
         {{{30, "0,005"}}, "", "0,00", "0,01", "0,00", "0,00", "0,01"},
         {{{1, "1,1"}, {2, "2,2"}}, "", "0,00", "3,30", "0,00", "0,00", "3,30"},
+        // exact decimal sums: no binary error moves a half
+        {{{1, "1,005"}}, "", "0,00", "1,01", "0,00", "0,00", "1,01"},
+        {{{1, "0,1"}, {2, "0,2"}, {3, "0,005"}}, "", "0,00", "0,31", "0,00", "0,00", "0,31"},
+        {{{1, "1,015"}}, "2,03", "0,00", "1,02", "2,03", "0,00", "-1,01"},
+        {{{1, "2,675"}}, "0", "0,005", "2,68", "0", "0,01", "2,68"},
+        {{{1, "1e3"}, {2, "9999999999"}}, "", "", "10000000999,00", "0,00", "0,00", "10000000999,00"},
     };
     for (const Caso& c : casi) {
         std::array<QString, 30> prezzi;
@@ -102,6 +108,34 @@ TEST(Totali, ABadAmountZeroesTheTotalsButNotAGoodStampDuty)
     t = CalcolaTotali(prezzi, QString(), QStringLiteral("x"));
     EXPECT_FALSE(t.ok);
     EXPECT_EQ(t.tassa, QStringLiteral("0,00"));
+    // an amount no exact decimal holds is no number
+    t = CalcolaTotali(prezzi, QString(), QStringLiteral("1E20"));
+    EXPECT_FALSE(t.ok);
+    EXPECT_EQ(t.totale, QStringLiteral("0,00"));
+    EXPECT_EQ(t.tassa, QStringLiteral("0,00"));
+}
+
+TEST(Totali, TotalsTooLargeToHoldAreReportedNotWrapped)
+{
+    std::array<QString, 30> prezzi;
+    prezzi[0] = QStringLiteral("9223372036854");
+    Totali t = CalcolaTotali(prezzi, QString(), QString());
+    EXPECT_TRUE(t.ok);
+    EXPECT_EQ(t.totCorrispettivi, QStringLiteral("9223372036854,00"));
+    // each line holds, their sum does not
+    prezzi[1] = QStringLiteral("1");
+    t = CalcolaTotali(prezzi, QString(), QStringLiteral("2"));
+    EXPECT_FALSE(t.ok);
+    EXPECT_EQ(t.totCorrispettivi, QStringLiteral("0,00"));
+    EXPECT_EQ(t.totale, QStringLiteral("0,00"));
+    EXPECT_EQ(t.tassa, QStringLiteral("2"));
+    // the sum holds, the amount due does not
+    prezzi[1].clear();
+    t = CalcolaTotali(prezzi, QString(), QStringLiteral("1"));
+    EXPECT_FALSE(t.ok);
+    EXPECT_EQ(t.totale, QStringLiteral("0,00"));
+    t = CalcolaTotali(prezzi, QStringLiteral("1"), QStringLiteral("1"));
+    EXPECT_FALSE(t.ok);  // (s + t) is computed first, as the form does
 }
 
 TEST(Totali, AmountExitRule)
@@ -110,6 +144,7 @@ TEST(Totali, AmountExitRule)
         {"12", "12,00"},       {"12,5", "12,50"}, {"12,34567", "12,3457"}, {"0012", "12,00"},
         {"9,99995", "10,00"},  {",", "0,00"},     {"1,,2", "0,00"},        {"", ""},
         {"   ", ""},           {",5", "0,50"},    {"5,", "5,00"},          {"9999999999", "9999999999,00"},
+        {"1E20", "0,00"},      {"1E308", "0,00"}, {"1e3", "1000,00"},      {"1,00005", "1,0001"},
     };
     for (const auto& [in, out] : prezzi)
         EXPECT_EQ(NormalizzaPrezzo(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
@@ -160,6 +195,10 @@ TEST(ControllaScheda, ChecksRunInOrderAndStopAtTheFirst)
         {[](TSchedaRicevuta& s) { s[cCliente] = QString(); s[cPrezzo01 + 6] = QStringLiteral("1E+20,00"); },
          cPrezzo01 + 6, MsgImportoNonValido(cPrezzo01 + 6)},
         {[](TSchedaRicevuta& s) { s[cTassa] = QStringLiteral("due"); }, cTassa, MsgImportoNonValido(cTassa)},
+        // a value no exact decimal holds is no amount, short as its text may be
+        {[](TSchedaRicevuta& s) { s[cAcconti] = QStringLiteral("1E20"); }, cAcconti, MsgImportoNonValido(cAcconti)},
+        {[](TSchedaRicevuta& s) { s[cPrezzo01 + 29] = QStringLiteral("1E308"); }, cPrezzo01 + 29,
+         MsgImportoNonValido(cPrezzo01 + 29)},
         {[](TSchedaRicevuta& s) { s[cCliente] = QString(); s[cPrezzo01] = QStringLiteral("9999999999,00"); },
          cPrezzo01, MsgImportoTroppoLungo(cPrezzo01, QStringLiteral("9999999999,00"))},
         {[](TSchedaRicevuta& s) { s[cTotale] = QStringLiteral("12345678,00"); }, cTotale,
