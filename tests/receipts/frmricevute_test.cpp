@@ -3,6 +3,7 @@
 
 #include "platform/dialogs.h"
 #include "qt_print.h"
+#include "receipts/aperture.h"
 #include "receipts/controlli.h"
 #include "receipts/frmnumerazione.h"
 #include "receipts/frmricevute.h"
@@ -964,17 +965,12 @@ TEST_F(FrmRicevuteTest, CheckAndPrintoutButtonsOpenTheirDialogsWithTheFieldText)
         EXPECT_EQ(passato, c.testo.trimmed());  // judged whole, never cut
     }
 
+    // The windows of this area; those of the output area are opened through
+    // the registered openers (tests/output).
     const std::pair<std::function<void()>, QString> comandi[] = {
-        {[&] { frm->cmdAnteprimaClick(); }, "TfrmAnteprimaRicevuta"},
-        {[&] { frm->cmdStampaClick(); }, "TfrmStampaRicevuta"},
-        {[&] { frm->cmdPDFClick(); }, "TfrmPDF_Ricevuta"},
         {[&] { frm->btnLogoClick(); }, "TfrmLogo"},
-        {[&] { frm->cmdEsportaClick(); }, "TfrmExpRicevute"},
         {[&] { frm->cmdTrovaClick(); }, "TfrmTrovaRicevute"},
         {[&] { frm->cmdSospeseClick(); }, "TfrmSospese"},
-        {[&] { frm->cmdRiepMensileClick(); }, "TfrmRiepMensile"},
-        {[&] { frm->cmdRiepTrimestraleClick(); }, "TfrmRiepTrimestrale"},
-        {[&] { frm->cmdRiepAnnualeClick(); }, "TfrmRiepAnnuale"},
     };
     for (const auto& [click, dialogo] : comandi) {
         host.Clear();
@@ -982,4 +978,65 @@ TEST_F(FrmRicevuteTest, CheckAndPrintoutButtonsOpenTheirDialogsWithTheFieldText)
         ASSERT_EQ(host.modalDialogs.size(), 1u) << dialogo.toStdString();
         EXPECT_EQ(host.modalDialogs[0], dialogo);
     }
+}
+
+// The buttons that open windows of higher areas call the registered opener
+// with this form as owner (the summaries with the trimmed year, the picker
+// with its line); with nothing registered they do nothing at all.
+TEST_F(FrmRicevuteTest, ButtonsOfOtherAreasGoThroughTheRegisteredOpeners)
+{
+    std::vector<QString> chiamate;
+    const auto nota = [&](const QString& nome, QWidget* owner, const QString& arg = {}) {
+        chiamate.push_back(nome + (arg.isEmpty() ? QString() : QStringLiteral(" ") + arg) +
+                           (owner == frm.get() ? QString() : QStringLiteral(" (owner?)")));
+    };
+    const auto svuota = [] {
+        ApriStampaRicevuta = ApriAnteprimaRicevuta = ApriPDFRicevuta = ApriEsportaRicevute = nullptr;
+        ApriRiepAnnuale = ApriTrovaClienti = nullptr;
+        ApriRiepMensile = ApriRiepTrimestrale = nullptr;
+        ApriImportaMagazzino = nullptr;
+    };
+    struct Svuota {
+        std::function<void()> f;
+        ~Svuota() { f(); }
+    } allaFine{svuota};
+    ApriStampaRicevuta = [&](QWidget* o) { nota("stampa", o); };
+    ApriAnteprimaRicevuta = [&](QWidget* o) { nota("anteprima", o); };
+    ApriPDFRicevuta = [&](QWidget* o) { nota("pdf", o); };
+    ApriEsportaRicevute = [&](QWidget* o) { nota("esporta", o); };
+    ApriRiepMensile = [&](QWidget* o, const QString& anno) { nota("mensile", o, anno); };
+    ApriRiepTrimestrale = [&](QWidget* o, const QString& anno) { nota("trimestrale", o, anno); };
+    ApriRiepAnnuale = [&](QWidget* o) { nota("annuale", o); };
+    ApriTrovaClienti = [&](QWidget* o) { nota("clienti", o); };
+    ApriImportaMagazzino = [&](QWidget* o, int riga) { nota("magazzino", o, QString::number(riga)); };
+
+    const std::pair<std::function<void()>, QString> casi[] = {
+        {[&] { frm->cmdStampa->Click(); }, "stampa"},
+        {[&] { frm->cmdAnteprima->Click(); }, "anteprima"},
+        {[&] { frm->cmdPDF->Click(); }, "pdf"},
+        {[&] { frm->cmdEsporta->Click(); }, "esporta"},
+        {[&] { frm->cmdRiepMensile->Click(); }, "mensile 2025"},
+        {[&] { frm->cmdRiepTrimestrale->Click(); }, "trimestrale 2025"},
+        {[&] { frm->cmdRiepAnnuale->Click(); }, "annuale"},
+        {[&] { frm->cmdImporta->Click(); }, "clienti"},
+        {[&] { frm->impMag07->Click(); }, "magazzino 7"},
+        {[&] { frm->impMag30->Click(); }, "magazzino 30"},
+    };
+    frm->lblAnno->setText(QStringLiteral(" 2025  "));
+    frm->txtCliente->setText(QStringLiteral("Rossi"));
+    const QByteArray prima = frm->SchedaDaControlli().Encode();
+    for (const auto& [click, atteso] : casi) {
+        chiamate.clear();
+        click();
+        EXPECT_EQ(chiamate, std::vector<QString>{atteso});
+    }
+
+    svuota();
+    chiamate.clear();
+    for (const auto& caso : casi)
+        caso.first();
+    EXPECT_TRUE(chiamate.empty());
+    EXPECT_TRUE(host.modalDialogs.empty());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(frm->SchedaDaControlli().Encode(), prima);
 }
