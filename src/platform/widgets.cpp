@@ -1,5 +1,7 @@
 #include "platform/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QValidator>
@@ -284,6 +286,59 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy)
         buddy->setAccessibleName(name.trimmed());
     }
     return l;
+}
+
+namespace {
+
+const char* const kValueLabel = "platformValueLabel";
+
+// The accessibility of a value label: its caption as name, its text as value
+// and description.
+class ValueLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ValueLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return widget()->accessibleName();
+        case QAccessible::Value:
+        case QAccessible::Description:
+            return static_cast<QLabel*>(widget())->text();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* ValueLabelFactory(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && label->property(kValueLabel).toBool())
+        return new ValueLabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
+void ValueLabel(QLabel* label, const QString& caption)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ValueLabelFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    label->setProperty(kValueLabel, true);
+    QString name = caption;
+    name.remove(u'&');
+    label->setAccessibleName(name.trimmed());
+    // Qt keeps the first interface made for a widget (setting a name or a
+    // buddy's name already makes one): a plain label's is dropped so that
+    // the next request builds the value label's.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made && !dynamic_cast<ValueLabelAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void BindHighlight(TEdit* edit, THighlight* h)

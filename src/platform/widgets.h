@@ -128,6 +128,15 @@ public:
 
 // A label tied to its edit: the edit's accessible name is the label's text.
 QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy = nullptr);
+// Makes `label`, a label that shows a value (a total, a position), read by
+// a screen reader as its caption and its value: the accessible name is the
+// caption, the accessible value and description are the text the label
+// shows at the moment they are asked for, so they follow every change. (A
+// plain label with an accessible name exposes only that name: its text is
+// lost.) The value serves the platforms that read a static text's value,
+// the description those that export no value for static text. Call it when
+// the label is created, before anything asks for its accessibility.
+void ValueLabel(QLabel* label, const QString& caption);
 // Binds a highlight to an edit's Enter and Exit (keeping earlier handlers).
 void BindHighlight(TEdit* edit, THighlight* highlight);
 

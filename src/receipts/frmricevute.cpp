@@ -217,7 +217,7 @@ void TfrmRicevute::Costruisci()
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setGeometry(100, 4, 68, 44);
     lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setAccessibleName(QStringLiteral("Posizione in archivio"));
+    ValueLabel(lblPosizione, QStringLiteral("Posizione in archivio"));
     {
         QFont f = lblPosizione->font();
         f.setBold(true);
@@ -343,6 +343,7 @@ void TfrmRicevute::Costruisci()
         auto* l = new QLabel(panTotali);
         l->setObjectName(nome);
         MakeLabel(panTotali, etichetta, l)->setGeometry(x, 6, w, 16);
+        ValueLabel(l, etichetta);
         l->setGeometry(x, 23, w, kAltezzaEdit);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);

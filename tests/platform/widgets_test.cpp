@@ -2,6 +2,7 @@
 #include "platform/widgets.h"
 #include "recording_host.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <gtest/gtest.h>
@@ -62,4 +63,32 @@ TEST(TApplication, ErrorEscapingAHandlerIsShownAndTheLoopGoesOn)
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
     EXPECT_EQ(host.messages[0].text, "Attenzione: guasto");
+}
+
+// A plain label with an accessible name hides its text from a screen reader;
+// a value label gives its caption as name and what it shows as value and
+// description, following every change of the text.
+TEST(ValueLabel, ExposesTheCaptionAsNameAndTheShownTextAsValue)
+{
+    QWidget w;
+    auto* plain = new QLabel(QStringLiteral("12,50"), &w);
+    plain->setAccessibleName(QStringLiteral("TOTALE:"));
+    auto* value = new QLabel(QStringLiteral("12,50"), &w);
+    ValueLabel(value, QStringLiteral("&TOTALE: "));
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plain);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("TOTALE:"));
+    EXPECT_EQ(a->text(QAccessible::Value), QString());  // why the helper exists
+
+    QAccessibleInterface* v = QAccessible::queryAccessibleInterface(value);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->role(), QAccessible::StaticText);
+    for (const QString& testo : {QStringLiteral("12,50"), QStringLiteral("€ 1.234,5678"), QString()}) {
+        value->setText(testo);
+        EXPECT_EQ(v->text(QAccessible::Name), QStringLiteral("TOTALE:"));
+        EXPECT_EQ(v->text(QAccessible::Value), testo);
+        EXPECT_EQ(v->text(QAccessible::Description), testo);
+    }
+    EXPECT_EQ(value->accessibleName(), QStringLiteral("TOTALE:"));
 }

@@ -15,6 +15,7 @@
 #include "shell/frmguida.h"
 #include "test_folder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -254,6 +255,37 @@ TEST_F(FrmRicevuteTest, CalcolaWithABadAmountZeroesTheTotalsSilentlyAndKeepsTheS
     EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("2,00"));
     EXPECT_EQ(frm->txtPrezzo01->text(), QStringLiteral("abc"));
     EXPECT_TRUE(host.messages.empty());
+}
+
+// The position and the two totals are read by a screen reader as their
+// caption and the value they show.
+TEST_F(FrmRicevuteTest, PositionAndTotalsExposeCaptionAndValueToScreenReaders)
+{
+    CreaArchivio(3);
+    Mostra();
+    frm->cmdUltimoClick();
+    frm->txtPrezzo01->setText(QStringLiteral("10,5"));
+    frm->txtTassa->setText(QStringLiteral("2"));
+    frm->cmdCalcolaClick();
+    const struct {
+        QLabel* label;
+        QString nome, valore;
+    } casi[] = {
+        {frm->lblPosizione, "Posizione in archivio", "3"},
+        {frm->txtTotCorrispettivi, "Tot. corrispettivi:", "10,50"},
+        {frm->txtTotale, "TOTALE:", "12,50"},
+    };
+    for (const auto& c : casi) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.label);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), c.nome);
+        EXPECT_EQ(a->text(QAccessible::Value), c.valore) << c.nome.toStdString();
+        EXPECT_EQ(a->text(QAccessible::Description), c.valore) << c.nome.toStdString();
+    }
+    // a new receipt empties them, and so does their accessible value
+    frm->cmdNuovoClick();
+    for (const auto& c : casi)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.label)->text(QAccessible::Value), QString());
 }
 
 // --- saving -----------------------------------------------------------------
