@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QValidator>
 
 namespace platform {
@@ -107,6 +108,42 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
         if (OnChange)
             OnChange();
     });
+    // Setting a text puts the caret after its end, which scrolls a long
+    // text to its end: text the program sets is shown from its start.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) { CursorMoved(position); });
+}
+
+void TEdit::CursorMoved(int position)
+{
+    if (m_homing)
+        return;
+    m_restore = -1;
+    if (m_userInput == 0 && !hasFocus() && position != 0 && !hasSelectedText())
+        ShowFromStart();
+}
+
+void TEdit::ShowFromStart()
+{
+    // An edit already shown from its start keeps the caret place it had.
+    const int position = cursorPosition();
+    if (hasFocus())
+        m_restore = -1;
+    else if (position != 0)
+        m_restore = position;
+    m_homing = true;
+    home(false);
+    m_homing = false;
+}
+
+void TEdit::RestoreCursor()
+{
+    if (m_restore < 0)
+        return;
+    const int position = qMin(m_restore, int(text().size()));
+    m_restore = -1;
+    m_homing = true;
+    setCursorPosition(position);
+    m_homing = false;
 }
 
 void TEdit::SetTypingLimit(int limit)
@@ -126,6 +163,7 @@ void TEdit::TypeKey(int key, QChar ch)
 
 void TEdit::focusInEvent(QFocusEvent* e)
 {
+    RestoreCursor();
     QLineEdit::focusInEvent(e);
     if (OnEnter)
         OnEnter();
@@ -140,6 +178,9 @@ void TEdit::focusOutEvent(QFocusEvent* e)
 
 void TEdit::keyPressEvent(QKeyEvent* e)
 {
+    RestoreCursor();
+    ++m_userInput;
+    const auto done = qScopeGuard([this] { --m_userInput; });
     int key = 0;
     QChar ch;
     if (Discarded(OnKeyDown, e, key, ch))
@@ -153,9 +194,19 @@ void TEdit::keyPressEvent(QKeyEvent* e)
 
 void TEdit::keyReleaseEvent(QKeyEvent* e)
 {
+    ++m_userInput;
+    const auto done = qScopeGuard([this] { --m_userInput; });
     QLineEdit::keyReleaseEvent(e);
     if (OnKeyUp)
         OnKeyUp();
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    RestoreCursor();
+    ++m_userInput;
+    const auto done = qScopeGuard([this] { --m_userInput; });
+    QLineEdit::inputMethodEvent(e);
 }
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)

@@ -58,14 +58,30 @@ public:
     // edit's own handling unless the key was discarded.
     void TypeKey(int key, QChar ch = QChar());
 
+    // Shows the text from its first character: the caret goes to the start,
+    // nothing is selected. Text the program puts into an edit without the
+    // focus is shown this way by itself (a text wider than the edit would
+    // otherwise show its end); such an edit puts the caret back where the
+    // text left it when the user comes to it (the focus, a key), so typing
+    // goes on as before. In the edit with the focus the caret stays at the
+    // start.
+    void ShowFromStart();
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
+    void CursorMoved(int position);
+    void RestoreCursor();
+
     int m_limit = 0;
+    int m_userInput = 0;  // > 0 while a key or an input method works on the edit
+    int m_restore = -1;   // where the caret was before it went to the start
+    bool m_homing = false;
 };
 
 class TMemo : public QPlainTextEdit {

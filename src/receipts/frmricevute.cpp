@@ -509,8 +509,12 @@ TSchedaRicevuta TfrmRicevute::SchedaDaControlli() const
 
 void TfrmRicevute::ControlliDaScheda(const TSchedaRicevuta& s)
 {
-    for (int c = 0; c < kNumCampi; ++c)
+    // Every text shows from its start, also in the edit with the focus.
+    for (int c = 0; c < kNumCampi; ++c) {
         SetTestoCampo(c, common::Trim(s[c]));
+        if (auto* e = qobject_cast<TEdit*>(m_campi[c]))
+            e->ShowFromStart();
+    }
     // A flag that reads neither "Sì" nor "No" is not a payment: the box is
     // cleared rather than left as the previous receipt had it.
     chkSaldata->setChecked(s.Saldata);

@@ -288,6 +288,54 @@ TEST_F(FrmRicevuteTest, PositionAndTotalsExposeCaptionAndValueToScreenReaders)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(c.label)->text(QAccessible::Value), QString());
 }
 
+// A receipt brought back from the archive shows every text from its start,
+// also the ones wider than their edits and the one in the edit with the
+// focus; leaving for the next field with Return and typing still appends.
+TEST_F(FrmRicevuteTest, LoadedTextsShowFromTheirStart)
+{
+    TSchedaRicevuta s;
+    for (int c = 0; c < kNumCampi; ++c) {
+        const int n = CampiRicevuta()[c].campo.capacity;
+        s[c] = QString(n, u'W');
+    }
+    for (int k = 1; k <= kRighe; ++k)
+        s[CampoPrezzo(k)] = QStringLiteral("1234567,50");
+    s[cAcconti] = s[cTassa] = QStringLiteral("0,00");
+    s[cData] = QStringLiteral("05/03/2025");
+    s[cCliente] = QStringLiteral("3 712345 - Cell. 347 1234567 - Rossi Mario");
+    folder.Write(QStringLiteral("2025.ric"), s.Encode() + s.Encode());
+    Mostra();
+    frm->activateWindow();
+    QApplication::processEvents();
+    frm->txtCliente->setFocus();
+
+    const auto controlla = [&](const char* come) {
+        for (int c = 0; c < kNumCampi; ++c) {
+            auto* e = qobject_cast<QLineEdit*>(frm->Controllo(c));
+            if (!e)
+                continue;  // the two totals
+            SCOPED_TRACE(std::string(come) + " " + e->objectName().toStdString());
+            EXPECT_EQ(e->cursorPosition(), 0);
+            EXPECT_FALSE(e->hasSelectedText());
+            e->grab();
+            const int x = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            if (e->fontMetrics().horizontalAdvance(e->text()) > e->width())
+                EXPECT_LT(x, 10);  // the first character is in sight
+        }
+    };
+    frm->cmdUltimoClick();
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    controlla("browse");
+    frm->CaricaScheda(s, 1);
+    controlla("list");
+    EXPECT_EQ(Fuoco(), frm->txtCliente);
+
+    frm->txtCliente->TypeKey(platform::vkReturn);
+    ASSERT_EQ(Fuoco(), frm->txtViaCliente);
+    frm->txtViaCliente->TypeKey(platform::vkBack);
+    EXPECT_EQ(frm->txtViaCliente->text(), QString(49, u'W'));
+}
+
 // --- saving -----------------------------------------------------------------
 
 TEST_F(FrmRicevuteTest, SalvaAppendsByteExactThenRewritesInPlace)
