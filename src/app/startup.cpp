@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "output/aperture_ricevute.h"
 #include "output/frmanteprimaricevuta.h"
 #include "output/frmexpricevute.h"
 #include "output/frmpdf_ricevuta.h"
@@ -77,6 +78,8 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     shell::SetWorkArea(shell::Area::Receipts, frmMenuRicevute);
     platform::ShowStartMenu = [] { frmAvvio->show(); };
     receipts::ShowStatistiche = output::MostraStatistiche;
+    // The output windows the receipt form opens.
+    output::RegistraAperture();
 }
 
 }  // namespace app

@@ -94,7 +94,7 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget* owner, QString& ultimaChiave, TipoRiepilog
         etichetta = Grassetto(new QLabel(QStringLiteral("0,00"), panContainer));
         etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         etichetta->setMinimumWidth(180);
-        etichetta->setAccessibleName(testo);
+        ValueLabel(etichetta, testo);
         if (marrone) {
             SetTextColor(didascalia, kMarrone);
             SetTextColor(etichetta, kMarrone);

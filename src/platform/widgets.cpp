@@ -1,7 +1,10 @@
 #include "platform/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QValidator>
 
 namespace platform {
@@ -105,6 +108,42 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
         if (OnChange)
             OnChange();
     });
+    // Setting a text puts the caret after its end, which scrolls a long
+    // text to its end: text the program sets is shown from its start.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int position) { CursorMoved(position); });
+}
+
+void TEdit::CursorMoved(int position)
+{
+    if (m_homing)
+        return;
+    m_restore = -1;
+    if (m_userInput == 0 && !hasFocus() && position != 0 && !hasSelectedText())
+        ShowFromStart();
+}
+
+void TEdit::ShowFromStart()
+{
+    // An edit already shown from its start keeps the caret place it had.
+    const int position = cursorPosition();
+    if (hasFocus())
+        m_restore = -1;
+    else if (position != 0)
+        m_restore = position;
+    m_homing = true;
+    home(false);
+    m_homing = false;
+}
+
+void TEdit::RestoreCursor()
+{
+    if (m_restore < 0)
+        return;
+    const int position = qMin(m_restore, int(text().size()));
+    m_restore = -1;
+    m_homing = true;
+    setCursorPosition(position);
+    m_homing = false;
 }
 
 void TEdit::SetTypingLimit(int limit)
@@ -124,6 +163,7 @@ void TEdit::TypeKey(int key, QChar ch)
 
 void TEdit::focusInEvent(QFocusEvent* e)
 {
+    RestoreCursor();
     QLineEdit::focusInEvent(e);
     if (OnEnter)
         OnEnter();
@@ -138,6 +178,9 @@ void TEdit::focusOutEvent(QFocusEvent* e)
 
 void TEdit::keyPressEvent(QKeyEvent* e)
 {
+    RestoreCursor();
+    ++m_userInput;
+    const auto done = qScopeGuard([this] { --m_userInput; });
     int key = 0;
     QChar ch;
     if (Discarded(OnKeyDown, e, key, ch))
@@ -151,9 +194,19 @@ void TEdit::keyPressEvent(QKeyEvent* e)
 
 void TEdit::keyReleaseEvent(QKeyEvent* e)
 {
+    ++m_userInput;
+    const auto done = qScopeGuard([this] { --m_userInput; });
     QLineEdit::keyReleaseEvent(e);
     if (OnKeyUp)
         OnKeyUp();
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* e)
+{
+    RestoreCursor();
+    ++m_userInput;
+    const auto done = qScopeGuard([this] { --m_userInput; });
+    QLineEdit::inputMethodEvent(e);
 }
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
@@ -284,6 +337,59 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy)
         buddy->setAccessibleName(name.trimmed());
     }
     return l;
+}
+
+namespace {
+
+const char* const kValueLabel = "platformValueLabel";
+
+// The accessibility of a value label: its caption as name, its text as value
+// and description.
+class ValueLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ValueLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return widget()->accessibleName();
+        case QAccessible::Value:
+        case QAccessible::Description:
+            return static_cast<QLabel*>(widget())->text();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* ValueLabelFactory(const QString&, QObject* object)
+{
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label && label->property(kValueLabel).toBool())
+        return new ValueLabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
+void ValueLabel(QLabel* label, const QString& caption)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ValueLabelFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    label->setProperty(kValueLabel, true);
+    QString name = caption;
+    name.remove(u'&');
+    label->setAccessibleName(name.trimmed());
+    // Qt keeps the first interface made for a widget (setting a name or a
+    // buddy's name already makes one): a plain label's is dropped so that
+    // the next request builds the value label's.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made && !dynamic_cast<ValueLabelAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void BindHighlight(TEdit* edit, THighlight* h)

@@ -58,14 +58,30 @@ public:
     // edit's own handling unless the key was discarded.
     void TypeKey(int key, QChar ch = QChar());
 
+    // Shows the text from its first character: the caret goes to the start,
+    // nothing is selected. Text the program puts into an edit without the
+    // focus is shown this way by itself (a text wider than the edit would
+    // otherwise show its end); such an edit puts the caret back where the
+    // text left it when the user comes to it (the focus, a key), so typing
+    // goes on as before. In the edit with the focus the caret stays at the
+    // start.
+    void ShowFromStart();
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
+    void CursorMoved(int position);
+    void RestoreCursor();
+
     int m_limit = 0;
+    int m_userInput = 0;  // > 0 while a key or an input method works on the edit
+    int m_restore = -1;   // where the caret was before it went to the start
+    bool m_homing = false;
 };
 
 class TMemo : public QPlainTextEdit {
@@ -128,6 +144,15 @@ public:
 
 // A label tied to its edit: the edit's accessible name is the label's text.
 QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy = nullptr);
+// Makes `label`, a label that shows a value (a total, a position), read by
+// a screen reader as its caption and its value: the accessible name is the
+// caption, the accessible value and description are the text the label
+// shows at the moment they are asked for, so they follow every change. (A
+// plain label with an accessible name exposes only that name: its text is
+// lost.) The value serves the platforms that read a static text's value,
+// the description those that export no value for static text. Call it when
+// the label is created, before anything asks for its accessibility.
+void ValueLabel(QLabel* label, const QString& caption);
 // Binds a highlight to an edit's Enter and Exit (keeping earlier handlers).
 void BindHighlight(TEdit* edit, THighlight* highlight);
 

@@ -4,14 +4,8 @@
 #include "common/textutils.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
+#include "receipts/aperture.h"
 #include "receipts/controlli.h"
-#include "output/frmanteprimaricevuta.h"
-#include "output/frmexpricevute.h"
-#include "output/frmpdf_ricevuta.h"
-#include "output/frmriepannuale.h"
-#include "output/frmriepmensile.h"
-#include "output/frmrieptrimestrale.h"
-#include "output/frmstamparicevuta.h"
 #include "receipts/frmlogo.h"
 #include "receipts/frmnumerazione.h"
 #include "receipts/frmsospese.h"
@@ -222,7 +216,7 @@ void TfrmRicevute::Costruisci()
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
     lblPosizione->setGeometry(100, 4, 68, 44);
     lblPosizione->setAlignment(Qt::AlignCenter);
-    lblPosizione->setAccessibleName(QStringLiteral("Posizione in archivio"));
+    ValueLabel(lblPosizione, QStringLiteral("Posizione in archivio"));
     {
         QFont f = lblPosizione->font();
         f.setBold(true);
@@ -347,6 +341,7 @@ void TfrmRicevute::Costruisci()
         auto* l = new QLabel(panTotali);
         l->setObjectName(nome);
         MakeLabel(panTotali, etichetta, l)->setGeometry(x, 6, w, 16);
+        ValueLabel(l, etichetta);
         l->setGeometry(x, 23, w, kAltezzaEdit);
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
@@ -509,8 +504,12 @@ TSchedaRicevuta TfrmRicevute::SchedaDaControlli() const
 
 void TfrmRicevute::ControlliDaScheda(const TSchedaRicevuta& s)
 {
-    for (int c = 0; c < kNumCampi; ++c)
+    // Every text shows from its start, also in the edit with the focus.
+    for (int c = 0; c < kNumCampi; ++c) {
         SetTestoCampo(c, common::Trim(s[c]));
+        if (auto* e = qobject_cast<TEdit*>(m_campi[c]))
+            e->ShowFromStart();
+    }
     // A flag that reads neither "Sì" nor "No" is not a payment: the box is
     // cleared rather than left as the previous receipt had it.
     chkSaldata->setChecked(s.Saldata);
@@ -997,7 +996,9 @@ void TfrmRicevute::cmdGuidaClick()
 }
 
 // Each handler below opens a window of another area as a fresh instance
-// owned by this form, shown modally and freed.
+// owned by this form, shown modally and freed. The windows of the areas
+// above this one come through the openers the start-up registers
+// (receipts/aperture.h); an empty slot opens nothing.
 
 void TfrmRicevute::cmdTrovaClick()
 {
@@ -1011,50 +1012,56 @@ void TfrmRicevute::cmdSospeseClick()
 
 void TfrmRicevute::cmdImportaClick()
 {
-    // The customer search (caller tag "ricevute") comes with the customer
-    // registry, which is not built yet.
+    if (receipts::ApriTrovaClienti)
+        receipts::ApriTrovaClienti(this);
 }
 
 void TfrmRicevute::ImportaArticolo(int riga)
 {
-    // The product picker (caller tag "ric_art_" + the two-digit line) comes
-    // with the warehouse, which is not built yet.
-    Q_UNUSED(riga);
+    if (receipts::ApriImportaMagazzino)
+        receipts::ApriImportaMagazzino(this, riga);
 }
 
 void TfrmRicevute::cmdAnteprimaClick()
 {
-    output::ApriAnteprimaRicevuta(this);
+    if (receipts::ApriAnteprimaRicevuta)
+        receipts::ApriAnteprimaRicevuta(this);
 }
 
 void TfrmRicevute::cmdStampaClick()
 {
-    output::ApriStampaRicevuta(this);
+    if (receipts::ApriStampaRicevuta)
+        receipts::ApriStampaRicevuta(this);
 }
 
 void TfrmRicevute::cmdPDFClick()
 {
-    output::ApriPDFRicevuta(this);
+    if (receipts::ApriPDFRicevuta)
+        receipts::ApriPDFRicevuta(this);
 }
 
 void TfrmRicevute::cmdEsportaClick()
 {
-    output::ApriEsportaRicevute(this);
+    if (receipts::ApriEsportaRicevute)
+        receipts::ApriEsportaRicevute(this);
 }
 
 void TfrmRicevute::cmdRiepMensileClick()
 {
-    output::ApriRiepMensile(this, lblAnno->text());
+    if (receipts::ApriRiepMensile)
+        receipts::ApriRiepMensile(this, common::Trim(lblAnno->text()));
 }
 
 void TfrmRicevute::cmdRiepTrimestraleClick()
 {
-    output::ApriRiepTrimestrale(this, lblAnno->text());
+    if (receipts::ApriRiepTrimestrale)
+        receipts::ApriRiepTrimestrale(this, common::Trim(lblAnno->text()));
 }
 
 void TfrmRicevute::cmdRiepAnnualeClick()
 {
-    output::ApriRiepAnnuale(this);
+    if (receipts::ApriRiepAnnuale)
+        receipts::ApriRiepAnnuale(this);
 }
 
 void TfrmRicevute::btnLogoClick()

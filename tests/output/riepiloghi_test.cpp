@@ -16,6 +16,7 @@
 #include "shell/frmguida.h"
 #include "test_folder.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -223,6 +224,21 @@ TEST_F(RiepiloghiTest, MonthlyWindowBuildsTheChosenMonth)
     EXPECT_EQ(dlg.lblTotale->text(), QStringLiteral("€ 112,50"));
     EXPECT_EQ(dlg.panInfo->text(), QStringLiteral("Il presente riepilogo contiene 2 ricevute."));
     EXPECT_TRUE(host.messages.empty());
+
+    // a screen reader reads each total as its caption and the amount shown
+    const std::pair<QLabel*, QString> totali[] = {
+        {dlg.lblTotImponibile, "TOTALE CORRISPETTIVI:"},
+        {dlg.lblTotImposta, "Totale acconti:"},
+        {dlg.lblTotEsente, "Totale imposta di bollo:"},
+        {dlg.lblTotale, "Totale saldato:"},
+    };
+    for (const auto& [label, didascalia] : totali) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), didascalia);
+        EXPECT_EQ(a->text(QAccessible::Value), label->text());
+        EXPECT_EQ(a->text(QAccessible::Description), label->text());
+    }
 }
 
 TEST_F(RiepiloghiTest, EmptyQuarterShowsZeroTotalsAndAnswersFindWithAnInformationBox)

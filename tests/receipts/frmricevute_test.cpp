@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/navigazione.h"
 #include "qt_print.h"
+#include "receipts/aperture.h"
 #include "receipts/controlli.h"
 #include "receipts/frmnumerazione.h"
 #include "receipts/frmricevute.h"
@@ -14,6 +15,7 @@
 #include "shell/frmguida.h"
 #include "test_folder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -253,6 +255,85 @@ TEST_F(FrmRicevuteTest, CalcolaWithABadAmountZeroesTheTotalsSilentlyAndKeepsTheS
     EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("2,00"));
     EXPECT_EQ(frm->txtPrezzo01->text(), QStringLiteral("abc"));
     EXPECT_TRUE(host.messages.empty());
+}
+
+// The position and the two totals are read by a screen reader as their
+// caption and the value they show.
+TEST_F(FrmRicevuteTest, PositionAndTotalsExposeCaptionAndValueToScreenReaders)
+{
+    CreaArchivio(3);
+    Mostra();
+    frm->cmdUltimoClick();
+    frm->txtPrezzo01->setText(QStringLiteral("10,5"));
+    frm->txtTassa->setText(QStringLiteral("2"));
+    frm->cmdCalcolaClick();
+    const struct {
+        QLabel* label;
+        QString nome, valore;
+    } casi[] = {
+        {frm->lblPosizione, "Posizione in archivio", "3"},
+        {frm->txtTotCorrispettivi, "Tot. corrispettivi:", "10,50"},
+        {frm->txtTotale, "TOTALE:", "12,50"},
+    };
+    for (const auto& c : casi) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.label);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), c.nome);
+        EXPECT_EQ(a->text(QAccessible::Value), c.valore) << c.nome.toStdString();
+        EXPECT_EQ(a->text(QAccessible::Description), c.valore) << c.nome.toStdString();
+    }
+    // a new receipt empties them, and so does their accessible value
+    frm->cmdNuovoClick();
+    for (const auto& c : casi)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.label)->text(QAccessible::Value), QString());
+}
+
+// A receipt brought back from the archive shows every text from its start,
+// also the ones wider than their edits and the one in the edit with the
+// focus; leaving for the next field with Return and typing still appends.
+TEST_F(FrmRicevuteTest, LoadedTextsShowFromTheirStart)
+{
+    TSchedaRicevuta s;
+    for (int c = 0; c < kNumCampi; ++c) {
+        const int n = CampiRicevuta()[c].campo.capacity;
+        s[c] = QString(n, u'W');
+    }
+    for (int k = 1; k <= kRighe; ++k)
+        s[CampoPrezzo(k)] = QStringLiteral("1234567,50");
+    s[cAcconti] = s[cTassa] = QStringLiteral("0,00");
+    s[cData] = QStringLiteral("05/03/2025");
+    s[cCliente] = QStringLiteral("3 712345 - Cell. 347 1234567 - Rossi Mario");
+    folder.Write(QStringLiteral("2025.ric"), s.Encode() + s.Encode());
+    Mostra();
+    frm->activateWindow();
+    QApplication::processEvents();
+    frm->txtCliente->setFocus();
+
+    const auto controlla = [&](const char* come) {
+        for (int c = 0; c < kNumCampi; ++c) {
+            auto* e = qobject_cast<QLineEdit*>(frm->Controllo(c));
+            if (!e)
+                continue;  // the two totals
+            SCOPED_TRACE(std::string(come) + " " + e->objectName().toStdString());
+            EXPECT_EQ(e->cursorPosition(), 0);
+            EXPECT_FALSE(e->hasSelectedText());
+            e->grab();
+            const int x = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            if (e->fontMetrics().horizontalAdvance(e->text()) > e->width())
+                EXPECT_LT(x, 10);  // the first character is in sight
+        }
+    };
+    frm->cmdUltimoClick();
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    controlla("browse");
+    frm->CaricaScheda(s, 1);
+    controlla("list");
+    EXPECT_EQ(Fuoco(), frm->txtCliente);
+
+    frm->txtCliente->TypeKey(platform::vkReturn);
+    ASSERT_EQ(Fuoco(), frm->txtViaCliente);
+    frm->txtViaCliente->TypeKey(platform::vkBack);
+    EXPECT_EQ(frm->txtViaCliente->text(), QString(49, u'W'));
 }
 
 // --- saving -----------------------------------------------------------------
@@ -968,17 +1049,12 @@ TEST_F(FrmRicevuteTest, CheckAndPrintoutButtonsOpenTheirDialogsWithTheFieldText)
         EXPECT_EQ(passato, c.testo.trimmed());  // judged whole, never cut
     }
 
+    // The windows of this area; those of the output area are opened through
+    // the registered openers (tests/output).
     const std::pair<std::function<void()>, QString> comandi[] = {
-        {[&] { frm->cmdAnteprimaClick(); }, "TfrmAnteprimaRicevuta"},
-        {[&] { frm->cmdStampaClick(); }, "TfrmStampaRicevuta"},
-        {[&] { frm->cmdPDFClick(); }, "TfrmPDF_Ricevuta"},
         {[&] { frm->btnLogoClick(); }, "TfrmLogo"},
-        {[&] { frm->cmdEsportaClick(); }, "TfrmExpRicevute"},
         {[&] { frm->cmdTrovaClick(); }, "TfrmTrovaRicevute"},
         {[&] { frm->cmdSospeseClick(); }, "TfrmSospese"},
-        {[&] { frm->cmdRiepMensileClick(); }, "TfrmRiepMensile"},
-        {[&] { frm->cmdRiepTrimestraleClick(); }, "TfrmRiepTrimestrale"},
-        {[&] { frm->cmdRiepAnnualeClick(); }, "TfrmRiepAnnuale"},
     };
     for (const auto& [click, dialogo] : comandi) {
         host.Clear();
@@ -986,4 +1062,65 @@ TEST_F(FrmRicevuteTest, CheckAndPrintoutButtonsOpenTheirDialogsWithTheFieldText)
         ASSERT_EQ(host.modalDialogs.size(), 1u) << dialogo.toStdString();
         EXPECT_EQ(host.modalDialogs[0], dialogo);
     }
+}
+
+// The buttons that open windows of higher areas call the registered opener
+// with this form as owner (the summaries with the trimmed year, the picker
+// with its line); with nothing registered they do nothing at all.
+TEST_F(FrmRicevuteTest, ButtonsOfOtherAreasGoThroughTheRegisteredOpeners)
+{
+    std::vector<QString> chiamate;
+    const auto nota = [&](const QString& nome, QWidget* owner, const QString& arg = {}) {
+        chiamate.push_back(nome + (arg.isEmpty() ? QString() : QStringLiteral(" ") + arg) +
+                           (owner == frm.get() ? QString() : QStringLiteral(" (owner?)")));
+    };
+    const auto svuota = [] {
+        ApriStampaRicevuta = ApriAnteprimaRicevuta = ApriPDFRicevuta = ApriEsportaRicevute = nullptr;
+        ApriRiepAnnuale = ApriTrovaClienti = nullptr;
+        ApriRiepMensile = ApriRiepTrimestrale = nullptr;
+        ApriImportaMagazzino = nullptr;
+    };
+    struct Svuota {
+        std::function<void()> f;
+        ~Svuota() { f(); }
+    } allaFine{svuota};
+    ApriStampaRicevuta = [&](QWidget* o) { nota("stampa", o); };
+    ApriAnteprimaRicevuta = [&](QWidget* o) { nota("anteprima", o); };
+    ApriPDFRicevuta = [&](QWidget* o) { nota("pdf", o); };
+    ApriEsportaRicevute = [&](QWidget* o) { nota("esporta", o); };
+    ApriRiepMensile = [&](QWidget* o, const QString& anno) { nota("mensile", o, anno); };
+    ApriRiepTrimestrale = [&](QWidget* o, const QString& anno) { nota("trimestrale", o, anno); };
+    ApriRiepAnnuale = [&](QWidget* o) { nota("annuale", o); };
+    ApriTrovaClienti = [&](QWidget* o) { nota("clienti", o); };
+    ApriImportaMagazzino = [&](QWidget* o, int riga) { nota("magazzino", o, QString::number(riga)); };
+
+    const std::pair<std::function<void()>, QString> casi[] = {
+        {[&] { frm->cmdStampa->Click(); }, "stampa"},
+        {[&] { frm->cmdAnteprima->Click(); }, "anteprima"},
+        {[&] { frm->cmdPDF->Click(); }, "pdf"},
+        {[&] { frm->cmdEsporta->Click(); }, "esporta"},
+        {[&] { frm->cmdRiepMensile->Click(); }, "mensile 2025"},
+        {[&] { frm->cmdRiepTrimestrale->Click(); }, "trimestrale 2025"},
+        {[&] { frm->cmdRiepAnnuale->Click(); }, "annuale"},
+        {[&] { frm->cmdImporta->Click(); }, "clienti"},
+        {[&] { frm->impMag07->Click(); }, "magazzino 7"},
+        {[&] { frm->impMag30->Click(); }, "magazzino 30"},
+    };
+    frm->lblAnno->setText(QStringLiteral(" 2025  "));
+    frm->txtCliente->setText(QStringLiteral("Rossi"));
+    const QByteArray prima = frm->SchedaDaControlli().Encode();
+    for (const auto& [click, atteso] : casi) {
+        chiamate.clear();
+        click();
+        EXPECT_EQ(chiamate, std::vector<QString>{atteso});
+    }
+
+    svuota();
+    chiamate.clear();
+    for (const auto& caso : casi)
+        caso.first();
+    EXPECT_TRUE(chiamate.empty());
+    EXPECT_TRUE(host.modalDialogs.empty());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(frm->SchedaDaControlli().Encode(), prima);
 }
