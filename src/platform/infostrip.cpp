@@ -1,8 +1,6 @@
 #include "platform/infostrip.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,61 +11,7 @@ namespace {
 constexpr int kAltezzaTesto = 26;
 constexpr int kMargine = 10;
 
-// The accessible side of a TValueLabel: the caption as its name, the text
-// on show as its value and (unless one is set) its description.
-class AccessibleValueLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleValueLabel(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* l = static_cast<const QLabel*>(widget());
-        switch (t) {
-        case QAccessible::Name:
-            return l->accessibleName().isEmpty() ? l->text() : l->accessibleName();
-        case QAccessible::Value:
-            return l->text();
-        case QAccessible::Description:
-            return l->accessibleDescription().isEmpty() ? l->text() : l->accessibleDescription();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-};
-
-QAccessibleInterface* FabbricaAccessibile(const QString& classe, QObject* oggetto)
-{
-    if (classe == QLatin1String(TValueLabel::staticMetaObject.className()) && oggetto && oggetto->isWidgetType())
-        return new AccessibleValueLabel(static_cast<QWidget*>(oggetto));
-    return nullptr;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- value label
-
-TValueLabel::TValueLabel(const QString& caption, const QString& text, QWidget* parent) : QLabel(text, parent)
-{
-    static const bool fabbricaInstallata = [] {
-        QAccessible::installFactory(FabbricaAccessibile);
-        return true;
-    }();
-    Q_UNUSED(fabbricaInstallata);
-    setAccessibleName(caption);
-}
-
-void TValueLabel::SetValue(const QString& text)
-{
-    if (text == this->text())
-        return;
-    setText(text);
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent valore(this, text);
-        QAccessible::updateAccessibility(&valore);
-        QAccessibleEvent descrizione(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&descrizione);
-    }
-}
 
 // ---------------------------------------------------------------- strip
 

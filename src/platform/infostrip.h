@@ -35,17 +35,6 @@ class QFrame;
 
 namespace platform {
 
-// A label that shows a value: its caption is its accessible name, its text
-// is its value (reported as the accessible Value, and as the Description
-// unless one is set).
-class TValueLabel : public QLabel {
-    Q_OBJECT
-public:
-    TValueLabel(const QString& caption, const QString& text, QWidget* parent = nullptr);
-    // Shows `text` and tells assistive tools that the value changed.
-    void SetValue(const QString& text);
-};
-
 class TInfoStrip : public QObject {
     Q_OBJECT
 public:

@@ -392,6 +392,24 @@ void ValueLabel(QLabel* label, const QString& caption)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+TValueLabel::TValueLabel(const QString& caption, const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    ValueLabel(this, caption);
+}
+
+void TValueLabel::SetValue(const QString& text)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent valore(this, text);
+        QAccessible::updateAccessibility(&valore);
+        QAccessibleEvent descrizione(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descrizione);
+    }
+}
+
 void BindHighlight(TEdit* edit, THighlight* h)
 {
     auto enter = edit->OnEnter, exit = edit->OnExit;

@@ -153,6 +153,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy = nullptr
 // the description those that export no value for static text. Call it when
 // the label is created, before anything asks for its accessibility.
 void ValueLabel(QLabel* label, const QString& caption);
+// A value label made with ValueLabel() from the start, whose SetValue()
+// also tells assistive tools that the value changed.
+class TValueLabel : public QLabel {
+    Q_OBJECT
+public:
+    TValueLabel(const QString& caption, const QString& text, QWidget* parent = nullptr);
+    // Shows `text` and announces the change.
+    void SetValue(const QString& text);
+};
 // Binds a highlight to an edit's Enter and Exit (keeping earlier handlers).
 void BindHighlight(TEdit* edit, THighlight* highlight);
 
