@@ -1,5 +1,6 @@
 #include "output/incassi.h"
 
+#include "common/archivio.h"
 #include "common/textutils.h"
 #include "receipts/schedaricevuta.h"
 
@@ -7,6 +8,13 @@ namespace output {
 
 using common::MidStr;
 using common::Trim;
+
+namespace {
+
+// The chart needs only the date and the sum of the line amounts.
+constexpr std::array<int, 2> kCampiIncasso = {receipts::cData, receipts::cTotCorrispettivi};
+
+}  // namespace
 
 int MeseIncasso(const QString& data, const QString& anno)
 {
@@ -27,23 +35,19 @@ IncassiAnno LeggiIncassi(const QString& percorso, const QString& anno)
     std::array<double, 12> somme{};
     r.somme.fill(QStringLiteral("0"));
 
-    receipts::ArchivioRicevute archivio(percorso);
-    archivio.Open();
-    const int n = archivio.Count();
-    for (int pos = 1; pos <= n; ++pos) {
-        const receipts::TSchedaRicevuta s = archivio.Leggi(pos);
+    common::ScorriArchivio<receipts::TSchedaRicevuta>(percorso, [&](const QByteArray& record, int) {
+        const receipts::TSchedaRicevuta s = receipts::TSchedaRicevuta::DecodeCampi(record, kCampiIncasso);
         const int mese = MeseIncasso(s[receipts::cData], anno);
         if (mese == 0)
-            continue;
+            return;
         const std::optional<double> totale = common::ParseNumber(Trim(s[receipts::cTotCorrispettivi]));
         if (!totale) {
             ++r.scartate;
-            continue;
+            return;
         }
         somme[mese - 1] += *totale;
         r.somme[mese - 1] = common::FormatNumber(somme[mese - 1]);
-    }
-    archivio.Close();
+    });
 
     // The value shown is the month's text rounded to the euro, so that a
     // sum like 12,49999999999999 read back as 12,5 shows as 13.
