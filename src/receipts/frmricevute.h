@@ -7,6 +7,7 @@
 // the stamp duty come from "Talvero.ini" when the form is shown and go back
 // there when it closes.
 
+#include "platform/controllore_scheda.h"
 #include "platform/widgets.h"
 #include "receipts/comboedit.h"
 #include "receipts/schedaricevuta.h"
@@ -239,6 +240,8 @@ private:
     std::array<platform::TEdit*, receipts::kRighe> m_desc{};
     std::array<platform::TEdit*, receipts::kRighe> m_prezzo{};
     std::array<platform::TButton*, receipts::kRighe> m_mag{};
+    // "Salva" and the four browse buttons over the year's archive.
+    platform::ControlloreScheda<receipts::TSchedaRicevuta> m_archivio;
 };
 
 extern TfrmRicevute* frmRicevute;
