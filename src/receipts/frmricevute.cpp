@@ -776,6 +776,15 @@ bool TfrmRicevute::Calcola()
     return t.ok;
 }
 
+int TfrmRicevute::CampoConFuoco() const
+{
+    QWidget* fuoco = focusWidget();
+    for (int c = 0; c < kNumCampi; ++c)
+        if (fuoco && m_campi[c] == fuoco)
+            return c;
+    return -1;
+}
+
 void TfrmRicevute::cmdCalcolaClick()
 {
     Calcola();
@@ -794,7 +803,16 @@ void TfrmRicevute::NormalizzaImporti()
 
 void TfrmRicevute::cmdSalvaClick()
 {
-    // The amounts get their exit rule first, also the one still being typed
+    // An amount that is not a number would leave the exit rule as "0,00"
+    // and be stored so: it is refused as typed, before the rule runs. The
+    // edit still being typed in is looked at first, since moving the focus
+    // away from it would apply its exit rule and lose what was typed.
+    if (const auto errore = ControllaImporti(SchedaDaControlli(), CampoConFuoco())) {
+        MessageDlg(MsgKind::Warning, errore->messaggio);
+        MettiFuoco(errore->campo);
+        return;
+    }
+    // The amounts then get their exit rule, also the one still being typed
     // in (its edit has not been left yet), so what is stored is what the
     // user would see after leaving it. An amount that the rule cannot bring
     // to a number (an exponent form, say) is then refused by the checks

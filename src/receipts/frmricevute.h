@@ -234,6 +234,8 @@ private:
     void NormalizzaImporti();
     // Runs the totals; false when an amount is not a number.
     bool Calcola();
+    // The field whose edit has the focus, -1 for none.
+    int CampoConFuoco() const;
 
     std::array<QWidget*, receipts::kNumCampi> m_campi{};
     std::array<platform::THighlight*, receipts::kNumCampi> m_eff{};
