@@ -92,8 +92,6 @@ public:
         }
     }
 
-    const QString& Percorso() const { return m_file.Path(); }
-
 private:
     RecordFile m_file;
 };
