@@ -59,10 +59,10 @@ std::vector<QStringList> LeggiRicevute(const QString& percorso)
     ArchivioRicevute archivio(percorso);
     archivio.Open();
     std::vector<QStringList> righe;
-    const int n = archivio.Count();
-    righe.reserve(n);
-    for (int pos = 1; pos <= n; ++pos)
-        righe.push_back(CelleRicevuta(archivio.Leggi(pos)));
+    righe.reserve(archivio.Count());
+    archivio.Scorri([&](const QByteArray& record, int) {
+        righe.push_back(CelleRicevuta(TSchedaRicevuta::Decode(record)));
+    });
     archivio.Close();
     return righe;
 }

@@ -1,5 +1,6 @@
 #include "output/incassi.h"
 
+#include "common/archivio.h"
 #include "common/decimale.h"
 #include "common/textutils.h"
 #include "receipts/schedaricevuta.h"
@@ -22,6 +23,9 @@ std::optional<common::Decimale> SommaMese(const common::Decimale& somma, const Q
     return nuova;
 }
 
+// The chart needs only the date and the sum of the line amounts.
+constexpr std::array<int, 2> kCampiIncasso = {receipts::cData, receipts::cTotCorrispettivi};
+
 }  // namespace
 
 int MeseIncasso(const QString& data, const QString& anno)
@@ -43,23 +47,19 @@ IncassiAnno LeggiIncassi(const QString& percorso, const QString& anno)
     std::array<common::Decimale, 12> somme{};
     r.somme.fill(QStringLiteral("0"));
 
-    receipts::ArchivioRicevute archivio(percorso);
-    archivio.Open();
-    const int n = archivio.Count();
-    for (int pos = 1; pos <= n; ++pos) {
-        const receipts::TSchedaRicevuta s = archivio.Leggi(pos);
+    common::ScorriArchivio<receipts::TSchedaRicevuta>(percorso, [&](const QByteArray& record, int) {
+        const receipts::TSchedaRicevuta s = receipts::TSchedaRicevuta::DecodeCampi(record, kCampiIncasso);
         const int mese = MeseIncasso(s[receipts::cData], anno);
         if (mese == 0)
-            continue;
+            return;
         const auto somma = SommaMese(somme[mese - 1], s[receipts::cTotCorrispettivi]);
         if (!somma) {
             ++r.scartate;
-            continue;
+            return;
         }
         somme[mese - 1] = *somma;
         r.somme[mese - 1] = somma->Testo();
-    }
-    archivio.Close();
+    });
 
     // The value shown is the month's exact sum rounded half up to the euro.
     for (int i = 0; i < 12; ++i)

@@ -1,7 +1,7 @@
 #include "output/riepiloghi.h"
 
+#include "common/archivio.h"
 #include "common/decimale.h"
-#include "common/recordfile.h"
 #include "common/textutils.h"
 #include "receipts/elencoricevute.h"
 #include "receipts/schedaricevuta.h"
@@ -107,29 +107,25 @@ Riepilogo CalcolaRiepilogo(const QString& percorso, TipoRiepilogo tipo, const QS
     const QString periodoScelto = common::LowerCase(common::Trim(scelta));
     const QString annoScelto = common::Trim(anno);
 
-    common::RecordFile file(common::Trim(percorso), kDimScheda);
-    file.Open();
     Riepilogo r;
-    const int n = file.Count();
-    for (int i = 0; i < n; ++i) {
-        const TSchedaRicevuta s = LeggiCampi(file.Read(i), kCampiRiepilogo);
+    common::ScorriArchivio<TSchedaRicevuta>(percorso, [&](const QByteArray& record, int posizione) {
+        const TSchedaRicevuta s = TSchedaRicevuta::DecodeCampi(record, kCampiRiepilogo);
         const QString data = common::Trim(s[cData]);
         if (data.isEmpty())
-            continue;
+            return;
         const QString testo = data + QString(10, u' ');
         const QString mese = common::Trim(common::MidStr(testo, 4, 2));
         const QString annoRic = common::Trim(common::MidStr(testo, 7, 4));
         if (tipo != TipoRiepilogo::Annuale && PeriodoDelMese(tipo, mese) != periodoScelto)
-            continue;
+            return;
         if (annoRic != annoScelto)
-            continue;
+            return;
         const auto totali = ConRicevuta(r.totali, s);
         if (!totali)
-            continue;
-        r.righe.push_back({RigaRicevuta(s), i + 1});
+            return;
+        r.righe.push_back({RigaRicevuta(s), posizione});
         r.totali = *totali;
-    }
-    file.Close();
+    });
     return r;
 }
 

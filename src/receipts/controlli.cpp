@@ -67,11 +67,21 @@ QString MsgImportoTroppoLungo(int campo, const QString& testo)
            kSep + QStringLiteral("Per poter salvare la scheda è necessario ridurre gli importi.");
 }
 
+std::optional<ErroreScheda> ControllaImporti(const TSchedaRicevuta& s, int primo)
+{
+    auto valido = [&](int c) { return common::Trim(s[c]).isEmpty() || common::ParseNumber(s[c]); };
+    if (primo >= 0 && primo < kNumCampi && IsImporto(primo) && !valido(primo))
+        return ErroreScheda{primo, MsgImportoNonValido(primo)};
+    for (int c = 0; c < kNumCampi; ++c)
+        if (IsImporto(c) && !valido(c))
+            return ErroreScheda{c, MsgImportoNonValido(c)};
+    return std::nullopt;
+}
+
 std::optional<ErroreScheda> ControllaScheda(const TSchedaRicevuta& s)
 {
-    for (int c = 0; c < kNumCampi; ++c)
-        if (IsImporto(c) && !common::Trim(s[c]).isEmpty() && !common::ParseNumber(s[c]))
-            return ErroreScheda{c, MsgImportoNonValido(c)};
+    if (auto errore = ControllaImporti(s))
+        return errore;
     for (int c = cPrezzo01; c <= cTotale; ++c)
         if (!common::FitsField(CampiRicevuta()[c].campo, s[c]))
             return ErroreScheda{c, MsgImportoTroppoLungo(c, s[c])};

@@ -15,9 +15,16 @@ struct ErroreScheda {
     QString messaggio;  // shown as a warning
 };
 
+// The amounts of a receipt (the 30 line amounts, the deposits, the stamp
+// duty) whose text is neither empty nor a number, the first of them in
+// record order; the field `primo`, when it is one of them, is tested before
+// the others. Nothing when every amount is a number or empty.
+std::optional<ErroreScheda> ControllaImporti(const TSchedaRicevuta& s, int primo = -1);
+
 // The checks of "Salva", in their order, on a receipt whose amounts went
 // through the exit rule and whose totals were computed:
-// 1. every line amount, the deposits and the stamp duty are numbers;
+// 1. every line amount, the deposits and the stamp duty are numbers
+//    (ControllaImporti);
 // 2. no amount or total is longer than its field (numbers are never cut);
 // 3. the customer, 4. the number, 5. the date are given;
 // 6. the date exists (dd/mm/yyyy).

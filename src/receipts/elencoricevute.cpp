@@ -27,17 +27,6 @@ QString RigaRicevuta(const TSchedaRicevuta& s)
     return r;
 }
 
-TSchedaRicevuta LeggiCampi(const QByteArray& record, std::initializer_list<int> campi)
-{
-    TSchedaRicevuta s;
-    const auto& descr = CampiRicevuta();
-    for (int c : campi)
-        s.campi[c] = common::ReadField(record, descr[c].campo);
-    s.SaldataLetta = common::ReadField(record, kCampoSaldata);
-    s.Saldata = s.SaldataLetta == QStringLiteral("Sì");
-    return s;
-}
-
 bool CriterioCompilato(const QString& criterio)
 {
     return !common::Trim(criterio).isEmpty();
@@ -81,17 +70,16 @@ bool Corrisponde(const TSchedaRicevuta& s, const std::vector<CriterioAttivo>& at
 template <class Decodifica, class Tiene>
 std::vector<elenco::RigaElenco> Scorri(const QString& percorso, Decodifica decodifica, Tiene tiene)
 {
-    common::RecordFile file(common::Trim(percorso), kDimScheda);
-    file.Open();
+    ArchivioRicevute archivio(percorso);
+    archivio.Open();
     std::vector<elenco::RigaElenco> righe;
-    const int n = file.Count();
-    righe.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const TSchedaRicevuta s = decodifica(file.Read(i));
+    righe.reserve(size_t(archivio.Count()));
+    archivio.Scorri([&](const QByteArray& record, int posizione) {
+        const TSchedaRicevuta s = decodifica(record);
         if (tiene(s))
-            righe.push_back({RigaRicevuta(s), i + 1});
-    }
-    file.Close();
+            righe.push_back({RigaRicevuta(s), posizione});
+    });
+    archivio.Close();
     return righe;
 }
 
@@ -108,15 +96,8 @@ std::vector<elenco::RigaElenco> CercaRicevute(const QString& percorso, const Cri
     std::vector<int> campi(kCampiRiga.begin(), kCampiRiga.end());
     for (const CriterioAttivo& c : attivi)
         campi.push_back(c.campo);
-    const auto& descr = CampiRicevuta();
     return Scorri(
-        percorso,
-        [&](const QByteArray& rec) {
-            TSchedaRicevuta s;
-            for (int c : campi)
-                s.campi[c] = common::ReadField(rec, descr[c].campo);
-            return s;
-        },
+        percorso, [&](const QByteArray& rec) { return TSchedaRicevuta::DecodeCampi(rec, campi); },
         [&](const TSchedaRicevuta& s) { return Corrisponde(s, attivi); });
 }
 
@@ -128,12 +109,13 @@ bool RicevutaNonSaldata(const TSchedaRicevuta& scheda)
 std::vector<elenco::RigaElenco> RicevuteNonSaldate(const QString& percorso)
 {
     return Scorri(
-        percorso, [](const QByteArray& rec) { return LeggiCampi(rec, kCampiRiga); }, RicevutaNonSaldata);
+        percorso, [](const QByteArray& rec) { return TSchedaRicevuta::DecodeCampi(rec, kCampiRiga); },
+        RicevutaNonSaldata);
 }
 
 std::optional<TSchedaRicevuta> RicevutaDellaRiga(const QString& percorso, int posizione, const QString& riga)
 {
-    ArchivioRicevute archivio(common::Trim(percorso));
+    ArchivioRicevute archivio(percorso);
     archivio.Open();
     std::optional<TSchedaRicevuta> trovata;
     if (posizione >= 1 && posizione <= archivio.Count()) {

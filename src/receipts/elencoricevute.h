@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -27,12 +26,6 @@ constexpr std::array<int, 7> kCampiRiga = {cNumRic, cData, cCliente, cCodFiscCli
 // and the sum of the line amounts as it stands. The first 143 characters
 // are always the same width, so the columns line up.
 QString RigaRicevuta(const TSchedaRicevuta& scheda);
-
-// Decodes only the listed fields of a record (and always the paid flag):
-// the lists read thousands of records and need a handful of fields each.
-TSchedaRicevuta LeggiCampi(const QByteArray& record, std::initializer_list<int> campi);
-template <size_t N>
-TSchedaRicevuta LeggiCampi(const QByteArray& record, const std::array<int, N>& campi);
 
 // --- receipt search ---
 
@@ -72,19 +65,5 @@ std::vector<elenco::RigaElenco> RicevuteNonSaldate(const QString& percorso);
 // archive no longer holds that receipt there. Failures throw
 // common::ArchiveError.
 std::optional<TSchedaRicevuta> RicevutaDellaRiga(const QString& percorso, int posizione, const QString& riga);
-
-// ---------------------------------------------------------------------------
-
-template <size_t N>
-TSchedaRicevuta LeggiCampi(const QByteArray& record, const std::array<int, N>& campi)
-{
-    TSchedaRicevuta s;
-    const auto& descr = CampiRicevuta();
-    for (int c : campi)
-        s.campi[c] = common::ReadField(record, descr[c].campo);
-    s.SaldataLetta = common::ReadField(record, kCampoSaldata);
-    s.Saldata = s.SaldataLetta == QStringLiteral("Sì");
-    return s;
-}
 
 }  // namespace receipts

@@ -122,7 +122,19 @@ QString TfrmRicevute::TestoSuggerimento(const QString& nome)
     return testi.value(nome);
 }
 
-TfrmRicevute::TfrmRicevute(QWidget* parent) : QWidget(parent)
+TfrmRicevute::TfrmRicevute(QWidget* parent)
+    : QWidget(parent),
+      m_archivio({[this] { return lblFile->text(); }, [this] { return lblPosizione->text(); },
+                  [this](const QString& posizione) { lblPosizione->setText(posizione); },
+                  [this] { return SchedaDaControlli(); },
+                  [this](const TSchedaRicevuta& scheda) { ControlliDaScheda(scheda); }},
+                 // the archive failure is a warning in "Salva" and "Primo", an
+                 // error in the other three browse buttons
+                 TipiFallimento{.salva = MsgKind::Warning,
+                                .primo = MsgKind::Warning,
+                                .indietro = MsgKind::Error,
+                                .avanti = MsgKind::Error,
+                                .ultimo = MsgKind::Error})
 {
     setWindowTitle(QStringLiteral(" Talvero - Archivio ricevute"));
     setWindowState(Qt::WindowMaximized);
@@ -741,6 +753,15 @@ bool TfrmRicevute::Calcola()
     return t.ok;
 }
 
+int TfrmRicevute::CampoConFuoco() const
+{
+    QWidget* fuoco = focusWidget();
+    for (int c = 0; c < kNumCampi; ++c)
+        if (fuoco && m_campi[c] == fuoco)
+            return c;
+    return -1;
+}
+
 void TfrmRicevute::cmdCalcolaClick()
 {
     Calcola();
@@ -759,7 +780,16 @@ void TfrmRicevute::NormalizzaImporti()
 
 void TfrmRicevute::cmdSalvaClick()
 {
-    // The amounts get their exit rule first, also the one still being typed
+    // An amount that is not a number would leave the exit rule as "0,00"
+    // and be stored so: it is refused as typed, before the rule runs. The
+    // edit still being typed in is looked at first, since moving the focus
+    // away from it would apply its exit rule and lose what was typed.
+    if (const auto errore = ControllaImporti(SchedaDaControlli(), CampoConFuoco())) {
+        MessageDlg(MsgKind::Warning, errore->messaggio);
+        MettiFuoco(errore->campo);
+        return;
+    }
+    // The amounts then get their exit rule, also the one still being typed
     // in (its edit has not been left yet), so what is stored is what the
     // user would see after leaving it. An amount that the rule cannot bring
     // to a number (an exponent form, say) is then refused by the checks
@@ -767,8 +797,7 @@ void TfrmRicevute::cmdSalvaClick()
     NormalizzaImporti();
     Calcola();
 
-    TSchedaRicevuta scheda = SchedaDaControlli();
-    if (const auto errore = ControllaScheda(scheda)) {
+    if (const auto errore = ControllaScheda(SchedaDaControlli())) {
         MessageDlg(MsgKind::Warning, errore->messaggio);
         MettiFuoco(errore->campo);
         return;
@@ -776,157 +805,27 @@ void TfrmRicevute::cmdSalvaClick()
     // Summaries and the chart read the date at fixed character positions:
     // it is stored as dd/mm/yyyy.
     txtData->setText(common::FormatDate(*common::ParseDate(txtData->text())));
-    scheda[cData] = txtData->text();
-
-    const QString posizione = common::Trim(lblPosizione->text());
-    int nuovaPosizione = 0;
-    try {
-        ArchivioRicevute archivio(lblFile->text());
-        archivio.Open();
-        if (!posizione.isEmpty()) {
-            bool ok = false;
-            nuovaPosizione = posizione.toInt(&ok);
-            if (!ok)
-                throw common::ArchiveError("position is not a number");
-            // A position the archive no longer holds (the file was shortened
-            // meanwhile) fails here and writes nothing.
-            archivio.Riscrivi(nuovaPosizione, scheda);
-        } else {
-            nuovaPosizione = archivio.Aggiungi(scheda);
-        }
-        archivio.Close();
-    } catch (const common::ArchiveError&) {
-        ShowArchiveFailure(MsgKind::Warning);
-        return;
-    }
-    lblPosizione->setText(QString::number(nuovaPosizione));
-    if (!posizione.isEmpty())
-        MessageDlg(MsgKind::Information,
-                   QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-    else
-        MessageDlg(MsgKind::Information, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    m_archivio.Salva();
 }
-
-namespace {
-
-const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
-
-}  // namespace
 
 void TfrmRicevute::cmdPrimoClick()
 {
-    TSchedaRicevuta scheda;
-    bool vuoto = false;
-    try {
-        ArchivioRicevute archivio(lblFile->text());
-        archivio.Open();
-        vuoto = archivio.Count() == 0;
-        if (!vuoto)
-            scheda = archivio.Leggi(1);
-        archivio.Close();
-    } catch (const common::ArchiveError&) {
-        ShowArchiveFailure(MsgKind::Warning);
-        return;
-    }
-    if (vuoto) {
-        MessageDlg(MsgKind::Information, kArchivioVuoto);
-        return;
-    }
-    CaricaScheda(scheda, 1);
+    m_archivio.Primo();
 }
 
 void TfrmRicevute::cmdIndietroClick()
 {
-    const QString posizione = common::Trim(lblPosizione->text());
-    TSchedaRicevuta scheda;
-    int letta = 0;
-    bool vuoto = false;
-    try {
-        ArchivioRicevute archivio(lblFile->text());
-        archivio.Open();
-        if (posizione == QStringLiteral("1")) {
-            archivio.Close();
-            return;
-        }
-        vuoto = archivio.Count() == 0;
-        if (!vuoto) {
-            if (posizione.isEmpty()) {
-                letta = 1;
-            } else {
-                bool ok = false;
-                letta = posizione.toInt(&ok) - 1;
-                if (!ok)
-                    throw common::ArchiveError("position is not a number");
-            }
-            scheda = archivio.Leggi(letta);
-        }
-        archivio.Close();
-    } catch (const common::ArchiveError&) {
-        ShowArchiveFailure(MsgKind::Error);
-        return;
-    }
-    if (vuoto) {
-        MessageDlg(MsgKind::Information, kArchivioVuoto);
-        return;
-    }
-    CaricaScheda(scheda, letta);
+    m_archivio.Indietro();
 }
 
 void TfrmRicevute::cmdAvantiClick()
 {
-    const QString posizione = common::Trim(lblPosizione->text());
-    TSchedaRicevuta scheda;
-    int p = 0;
-    bool vuoto = false, ultimo = false;
-    try {
-        ArchivioRicevute archivio(lblFile->text());
-        archivio.Open();
-        if (!posizione.isEmpty()) {
-            bool ok = false;
-            p = posizione.toInt(&ok);
-            if (!ok)
-                throw common::ArchiveError("position is not a number");
-        }
-        const int c = archivio.Count();
-        vuoto = c == 0;
-        ultimo = !vuoto && p >= c;
-        if (!vuoto && !ultimo)
-            scheda = archivio.Leggi(p + 1);
-        archivio.Close();
-    } catch (const common::ArchiveError&) {
-        ShowArchiveFailure(MsgKind::Error);
-        return;
-    }
-    if (vuoto) {
-        lblPosizione->clear();
-        MessageDlg(MsgKind::Information, kArchivioVuoto);
-        return;
-    }
-    if (ultimo)
-        return;
-    CaricaScheda(scheda, p + 1);
+    m_archivio.Avanti();
 }
 
 void TfrmRicevute::cmdUltimoClick()
 {
-    TSchedaRicevuta scheda;
-    int c = 0;
-    try {
-        ArchivioRicevute archivio(lblFile->text());
-        archivio.Open();
-        c = archivio.Count();
-        if (c > 0)
-            scheda = archivio.Leggi(c);
-        archivio.Close();
-    } catch (const common::ArchiveError&) {
-        ShowArchiveFailure(MsgKind::Error);
-        return;
-    }
-    if (c == 0) {
-        MessageDlg(MsgKind::Information, kArchivioVuoto);
-        return;
-    }
-    CaricaScheda(scheda, c);
+    m_archivio.Ultimo();
 }
 
 // ---------------------------------------------------------------------------

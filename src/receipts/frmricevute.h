@@ -7,6 +7,7 @@
 // the stamp duty come from "Talvero.ini" when the form is shown and go back
 // there when it closes.
 
+#include "platform/controllore_scheda.h"
 #include "platform/widgets.h"
 #include "receipts/comboedit.h"
 #include "receipts/schedaricevuta.h"
@@ -235,6 +236,8 @@ private:
     void NormalizzaImporti();
     // Runs the totals; false when an amount is not a number.
     bool Calcola();
+    // The field whose edit has the focus, -1 for none.
+    int CampoConFuoco() const;
 
     std::array<QWidget*, receipts::kNumCampi> m_campi{};
     std::array<platform::THighlight*, receipts::kNumCampi> m_eff{};
@@ -242,6 +245,8 @@ private:
     std::array<platform::TEdit*, receipts::kRighe> m_prezzo{};
     std::array<platform::TButton*, receipts::kRighe> m_mag{};
     platform::TInfoStrip* m_info = nullptr;  // holds shpInfo and panInfo
+    // "Salva" and the four browse buttons over the year's archive.
+    platform::ControlloreScheda<receipts::TSchedaRicevuta> m_archivio;
 };
 
 extern TfrmRicevute* frmRicevute;

@@ -82,28 +82,18 @@ TSchedaRicevuta TSchedaRicevuta::Decode(const QByteArray& bytes)
     return s;
 }
 
+TSchedaRicevuta TSchedaRicevuta::DecodeCampi(const QByteArray& bytes, std::span<const int> campi)
+{
+    TSchedaRicevuta s;
+    common::LeggiTesti(bytes, CampiRicevuta(), campi, s.campi);
+    s.SaldataLetta = common::ReadField(bytes, kCampoSaldata);
+    s.Saldata = s.SaldataLetta == QStringLiteral("Sì");
+    return s;
+}
+
 QString PercorsoArchivio(const QString& anno)
 {
     return platform::ProgramFolder() + common::Trim(anno) + QStringLiteral(".ric");
-}
-
-TSchedaRicevuta ArchivioRicevute::Leggi(int posizione)
-{
-    return TSchedaRicevuta::Decode(m_file.Read(posizione - 1));
-}
-
-void ArchivioRicevute::Riscrivi(int posizione, const TSchedaRicevuta& scheda)
-{
-    if (posizione < 1 || posizione > m_file.Count())
-        throw common::ArchiveError("receipt position not in the archive");
-    m_file.Write(posizione - 1, scheda.Encode());
-}
-
-int ArchivioRicevute::Aggiungi(const TSchedaRicevuta& scheda)
-{
-    const int c = m_file.Count();
-    m_file.Write(c, scheda.Encode());
-    return c + 1;
 }
 
 }  // namespace receipts

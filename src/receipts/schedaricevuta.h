@@ -4,11 +4,13 @@
 // the year's archive "<year>.ric"; a receipt is addressed only by its
 // position in the file.
 
+#include "common/archivio.h"
 #include "common/recordfile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <span>
 
 namespace receipts {
 
@@ -66,6 +68,8 @@ QByteArray SaldataSi();
 QByteArray SaldataNo();
 
 struct TSchedaRicevuta {
+    static constexpr int kDimensione = kDimScheda;
+
     std::array<QString, kNumCampi> campi;
     bool Saldata = false;
     // The paid flag as read, decoded and trimmed ("Sì", "No" or whatever a
@@ -81,31 +85,19 @@ struct TSchedaRicevuta {
     // Reads a record: texts decoded and trimmed; Saldata is true only when
     // the flag reads "Sì" (anything else counts as not paid).
     static TSchedaRicevuta Decode(const QByteArray& bytes);
+    // Decodes only the text fields `campi` (Campo indexes; the others stay
+    // empty) and always the paid flag: the lists read thousands of records
+    // and need a handful of fields each.
+    static TSchedaRicevuta DecodeCampi(const QByteArray& bytes, std::span<const int> campi);
 };
 
 // The archive of one year: the program's folder, the year and ".ric".
 QString PercorsoArchivio(const QString& anno);
 
-// A year's archive opened for one handler. Open() creates a missing file
-// empty and never empties an existing one; every failure throws
-// common::ArchiveError.
-class ArchivioRicevute {
-public:
-    explicit ArchivioRicevute(const QString& percorso) : m_file(percorso, kDimScheda) {}
-
-    void Open() { m_file.Open(); }
-    void Close() { m_file.Close(); }
-    int Count() const { return m_file.Count(); }
-    // Reads receipt `posizione` (1-based, as shown on the receipt form).
-    TSchedaRicevuta Leggi(int posizione);
-    // Rewrites receipt `posizione` in place; a position that is not in the
-    // archive (also one just past its end) is a failure and writes nothing.
-    void Riscrivi(int posizione, const TSchedaRicevuta& scheda);
-    // Appends the receipt and returns its 1-based position.
-    int Aggiungi(const TSchedaRicevuta& scheda);
-
-private:
-    common::RecordFile m_file;
-};
+// A year's archive opened for one handler: Open() creates a missing file
+// empty and never empties an existing one; Leggi, Riscrivi and Aggiungi take
+// and give 1-based positions, as shown on the receipt form; every failure
+// throws common::ArchiveError.
+using ArchivioRicevute = common::Archivio<TSchedaRicevuta>;
 
 }  // namespace receipts

@@ -438,51 +438,108 @@ TEST_F(FrmRicevuteTest, SalvaAppliesTheAmountRuleAlsoToTheFieldStillBeingTyped)
     EXPECT_EQ(s[cTotale], QStringLiteral("113,00"));
 }
 
-TEST_F(FrmRicevuteTest, SalvaGivesEveryAmountItsExitRuleBeforeAnyCheck)
+TEST_F(FrmRicevuteTest, SalvaGivesEveryAmountItsExitRuleBeforeStoring)
 {
     Mostra();
     frm->cmdNuovoClick();
     Compila();
-    // texts that are no amount (pasted, or put there by another window),
-    // one of them in the edit that still has the focus
+    // amounts as typed, one of them in the edit that still has the focus
     frm->txtPrezzo02->setFocus();
-    frm->txtPrezzo02->setText(QStringLiteral("abc"));
-    frm->txtAcconti->setText(QStringLiteral("1,,5"));
-    frm->txtTassa->setText(QStringLiteral("due"));
+    frm->txtPrezzo02->setText(QStringLiteral(",5"));
+    frm->txtPrezzo15->setText(QStringLiteral("1e5"));  // an exponent is a number
+    frm->txtAcconti->setText(QStringLiteral("1,"));
+    frm->txtTassa->setText(QStringLiteral(" 2 "));
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, kInserita);
     const TSchedaRicevuta s = TSchedaRicevuta::Decode(Archivio());
-    EXPECT_EQ(s[cPrezzo01 + 1], QStringLiteral("0,00"));
-    EXPECT_EQ(s[cAcconti], QStringLiteral("0,00"));
-    EXPECT_EQ(s[cTassa], QStringLiteral("0,00"));
-    // the totals are those of the amounts stored, not zeroed
-    EXPECT_EQ(s[cTotCorrispettivi], QStringLiteral("100,00"));
-    EXPECT_EQ(s[cTotale], QStringLiteral("100,00"));
-    EXPECT_EQ(frm->txtPrezzo02->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(s[cPrezzo01 + 1], QStringLiteral("0,50"));
+    EXPECT_EQ(s[cPrezzo01 + 14], QStringLiteral("100000,00"));
+    EXPECT_EQ(s[cAcconti], QStringLiteral("1,00"));
+    EXPECT_EQ(s[cTassa], QStringLiteral("2,00"));
+    // the totals are those of the amounts stored
+    EXPECT_EQ(s[cTotCorrispettivi], QStringLiteral("100100,50"));
+    EXPECT_EQ(s[cTotale], QStringLiteral("100101,50"));
+    EXPECT_EQ(frm->txtPrezzo02->text(), QStringLiteral("0,50"));
 }
 
-TEST_F(FrmRicevuteTest, SalvaTreatsAnAmountTooLargeToHoldLikeAnyTextThatIsNoAmount)
+TEST_F(FrmRicevuteTest, SalvaRefusesAnAmountThatIsNotANumberAsTyped)
+{
+    Mostra();
+    struct Caso {
+        platform::TEdit* edit;
+        QString testo;
+        bool fuoco;  // the edit is still being typed in
+        int campo;
+        int pagina;  // the page of item lines on screen afterwards
+    };
+    const Caso casi[] = {
+        {frm->txtPrezzo07, QStringLiteral("12,3,4"), true, cPrezzo01 + 6, 1},
+        {frm->txtPrezzo07, QStringLiteral("12,3,4"), false, cPrezzo01 + 6, 1},
+        {frm->txtPrezzo02, QStringLiteral("abc"), false, cPrezzo01 + 1, 1},
+        {frm->txtPrezzo25, QStringLiteral("1,,5"), false, cPrezzo01 + 24, 3},
+        {frm->txtPrezzo30, QStringLiteral("-"), true, cPrezzo01 + 29, 3},
+        {frm->txtAcconti, QStringLiteral("12,3,4"), true, cAcconti, 1},
+        {frm->txtTassa, QStringLiteral("due"), false, cTassa, 1},
+        {frm->txtTassa, QStringLiteral(","), true, cTassa, 1},
+        // pasted on page 2: no exact amount holds them (never "1E+20,00"
+        // or "I,NF" in the receipt)
+        {frm->txtPrezzo15, QStringLiteral("1E20"), false, cPrezzo01 + 14, 2},
+        {frm->txtPrezzo16, QStringLiteral("1E308"), true, cPrezzo01 + 15, 2},
+    };
+    for (const Caso& c : casi) {
+        frm->cmdNuovoClick();
+        Compila();
+        frm->txtDesc03->setFocus();
+        c.edit->setText(c.testo);
+        if (c.fuoco)
+            c.edit->setFocus();
+        host.Clear();
+        frm->cmdSalvaClick();
+        ASSERT_EQ(host.messages.size(), 1u) << c.testo.toStdString();
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+        EXPECT_EQ(host.messages[0].text, MsgImportoNonValido(c.campo));
+        // what was typed stays there to be corrected, with the focus on it
+        EXPECT_EQ(c.edit->text(), c.testo);
+        EXPECT_EQ(Fuoco(), c.edit);
+        EXPECT_EQ(frm->PaginaVisibile(), c.pagina);
+        EXPECT_EQ(Archivio().size(), 0);
+        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    }
+    EXPECT_EQ(MsgImportoNonValido(cPrezzo01 + 6),
+              QStringLiteral("Attenzione: il campo \"Importo della riga 7\" non contiene un importo valido.\n\r\n\r"
+                             "Per poter salvare la scheda è necessario correggere l'importo."));
+}
+
+TEST_F(FrmRicevuteTest, SalvaNamesTheAmountBeingTypedBeforeTheOthers)
 {
     Mostra();
     frm->cmdNuovoClick();
     Compila();
-    ASSERT_EQ(frm->PaginaVisibile(), 1);
-    // pasted on page 2: no exact amount holds them, so the exit rule gives
-    // them the "0,00" of a text that is no number (never "1E+20,00" or
-    // "I,NF" in the receipt)
-    frm->txtPrezzo15->setText(QStringLiteral("1E20"));
-    frm->txtPrezzo16->setText(QStringLiteral("1E308"));
+    frm->txtPrezzo07->setText(QStringLiteral("12,3,4"));
+    frm->txtAcconti->setFocus();
+    frm->txtAcconti->setText(QStringLiteral("1,,5"));
+    // moving the focus to line 7 would turn the deposits into 0,00 on the way
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, kInserita);
-    EXPECT_EQ(frm->txtPrezzo15->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(frm->txtPrezzo16->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(host.messages[0].text, MsgImportoNonValido(cAcconti));
+    EXPECT_EQ(Fuoco(), frm->txtAcconti);
+    EXPECT_EQ(frm->txtAcconti->text(), QStringLiteral("1,,5"));
+
+    frm->txtAcconti->setText(QStringLiteral("1,5"));
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.LastText(), MsgImportoNonValido(cPrezzo01 + 6));
+    EXPECT_EQ(Fuoco(), frm->txtPrezzo07);
+    EXPECT_EQ(frm->txtPrezzo07->text(), QStringLiteral("12,3,4"));
+
+    frm->txtPrezzo07->setText(QStringLiteral("12,34"));
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.LastText(), kInserita);
     const TSchedaRicevuta s = TSchedaRicevuta::Decode(Archivio());
-    EXPECT_EQ(s[cPrezzo01 + 14], QStringLiteral("0,00"));
-    EXPECT_EQ(s[cPrezzo01 + 15], QStringLiteral("0,00"));
-    EXPECT_EQ(s[cTotCorrispettivi], QStringLiteral("100,50"));
-    EXPECT_EQ(s[cTotale], QStringLiteral("102,50"));
+    EXPECT_EQ(s[cPrezzo01 + 6], QStringLiteral("12,34"));
+    EXPECT_EQ(s[cAcconti], QStringLiteral("1,50"));
+    EXPECT_EQ(s[cTotCorrispettivi], QStringLiteral("112,84"));
+    EXPECT_EQ(s[cTotale], QStringLiteral("113,34"));
 }
 
 TEST_F(FrmRicevuteTest, SalvaRefusesAmountsAndTotalsLongerThanTheirFields)

@@ -205,3 +205,20 @@ TEST(ArchivioRicevute, ARemainderAfterTheLastRecordIsIgnored)
     EXPECT_EQ(a.Leggi(1)[cCliente], QStringLiteral("Rossi"));
     a.Close();
 }
+
+TEST(ArchivioRicevute, ListsDecodeOnlyTheFieldsTheyAskForAndAlwaysThePaidFlag)
+{
+    static_assert(common::SchedaParziale<TSchedaRicevuta>);
+    TSchedaRicevuta s;
+    s[cNumRic] = QStringLiteral("7");
+    s[cCliente] = QStringLiteral("Rossi");
+    s[cTotale] = QStringLiteral("12,50");
+    s.Saldata = true;
+    const std::array<int, 2> campi = {cCliente, cTotale};
+    const TSchedaRicevuta letta = TSchedaRicevuta::DecodeCampi(s.Encode(), campi);
+    EXPECT_EQ(letta[cCliente], QStringLiteral("Rossi"));
+    EXPECT_EQ(letta[cTotale], QStringLiteral("12,50"));
+    EXPECT_TRUE(letta[cNumRic].isEmpty());
+    EXPECT_TRUE(letta.Saldata);
+    EXPECT_EQ(letta.SaldataLetta, QStringLiteral("Sì"));
+}
