@@ -78,4 +78,12 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     receipts::ShowStatistiche = output::MostraStatistiche;
 }
 
+void DestroyForms(std::vector<std::unique_ptr<QWidget>>& forms)
+{
+    for (const auto& form : forms)
+        form->hide();
+    while (!forms.empty())
+        forms.pop_back();
+}
+
 }  // namespace app
