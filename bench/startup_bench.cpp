@@ -28,8 +28,7 @@ void BM_StartToLoginShown(benchmark::State& state)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(frmPassword->isVisible());
         state.PauseTiming();
-        while (!forms.empty())
-            forms.pop_back();
+        app::DestroyForms(forms);
         app.reset();
         state.ResumeTiming();
     }

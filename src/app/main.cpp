@@ -18,15 +18,14 @@ int main(int argc, char** argv)
     QTranslator qtItalian;
     platform::InstallQtItalian(qtItalian);
 
-    // The windows live until the event loop ends; they are destroyed, last
-    // created first, before the application object.
+    // The windows live until the event loop ends; they are hidden, then
+    // destroyed last created first, before the application object.
     std::vector<std::unique_ptr<QWidget>> forms;
     app::CreateForms(forms);
 
     frmPassword->show();
     QApplication::exec();
 
-    while (!forms.empty())
-        forms.pop_back();
+    app::DestroyForms(forms);
     return 0;
 }

@@ -82,4 +82,12 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     output::RegistraAperture();
 }
 
+void DestroyForms(std::vector<std::unique_ptr<QWidget>>& forms)
+{
+    for (const auto& form : forms)
+        form->hide();
+    while (!forms.empty())
+        forms.pop_back();
+}
+
 }  // namespace app

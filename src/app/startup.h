@@ -13,4 +13,10 @@ namespace app {
 // first created first.
 void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms);
 
+// Destroys the windows, last created first, after hiding every one of them:
+// a window that still has the focus loses it while hidden, when its
+// handlers (an edit's exit handler) can still run on a whole window, not
+// in the middle of its destruction.
+void DestroyForms(std::vector<std::unique_ptr<QWidget>>& forms);
+
 }  // namespace app

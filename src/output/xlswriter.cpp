@@ -3,7 +3,7 @@
 #include "common/cp1252.h"
 #include "common/textutils.h"
 #include "platform/dialogs.h"
-#include "platform/inifile.h"
+#include "platform/atomicfile.h"
 #include "platform/paths.h"
 #include "shell/misc.h"
 
@@ -82,7 +82,8 @@ QByteArray BuildXls(const QString& sheetName, const std::vector<XlsColumn>& colu
 void WriteXls(const QString& path, const QString& sheetName, const std::vector<XlsColumn>& columns,
               const std::vector<QStringList>& rows)
 {
-    platform::WriteFileAtomically(path, BuildXls(sheetName, columns, rows));
+    if (!platform::WriteFileAtomically(path, BuildXls(sheetName, columns, rows)))
+        throw std::runtime_error(("cannot write " + path).toStdString());
 }
 
 bool EsportaXls(const QString& fileName, const QString& sheetName,

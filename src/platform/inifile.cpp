@@ -2,36 +2,47 @@
 
 #include "common/cp1252.h"
 #include "common/textutils.h"
+#include "platform/atomicfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace platform {
 
-QString DecodeText(const QByteArray& raw)
+namespace {
+
+QString DecodeLine(QByteArrayView line)
 {
-    QByteArray bytes = raw;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
+    QString text = utf8.decode(line);
     if (!utf8.hasError())
         return text;
-    return common::FromCp1252(bytes);
+    return common::FromCp1252(line.toByteArray());
 }
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes)
+}  // namespace
+
+QString DecodeText(const QByteArray& raw)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw IniError(("cannot write " + path).toStdString());
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        throw IniError(("cannot write " + path).toStdString());
+    QByteArrayView bytes(raw);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    // Line breaks are ASCII in both encodings, so each line is decoded on
+    // its own: one line saved by another editor does not turn every other
+    // accented value into mojibake.
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\n' || c == '\r') {
+            text += DecodeLine(bytes.sliced(start, i - start));
+            text += QLatin1Char(c);
+            start = i + 1;
+        }
     }
-    if (!f.commit())
-        throw IniError(("cannot write " + path).toStdString());
+    text += DecodeLine(bytes.sliced(start));
+    return text;
 }
 
 IniFile::IniFile(const QString& path) : m_path(path)
@@ -171,7 +182,8 @@ QString IniFile::Text() const
 
 void IniFile::UpdateFile()
 {
-    WriteFileAtomically(m_path, Text().toUtf8());
+    if (!WriteFileAtomically(m_path, Text().toUtf8()))
+        throw IniError(("cannot write " + m_path).toStdString());
     m_modified = false;
 }
 

@@ -5,8 +5,9 @@
 // whole content back through a temporary file that replaces the old one,
 // so a failed write never leaves half a file. Section and key names match
 // without regard to case; entries the program does not know are kept.
-// Files are written in UTF-8; bytes that are not valid UTF-8 are read as
-// Windows-1252.
+// Files are written in UTF-8; a line that is not valid UTF-8 (a value typed
+// with an editor that saves Windows-1252) is read as Windows-1252, the
+// other lines stay UTF-8.
 
 #include <QString>
 #include <QStringList>
@@ -58,9 +59,9 @@ private:
     bool m_modified = false;
 };
 
-// Decodes file bytes: UTF-8 when valid (a BOM is skipped), Windows-1252 otherwise.
+// Decodes file bytes line by line: each line that is valid UTF-8 as UTF-8,
+// any other line as Windows-1252 (a leading BOM is skipped). Line breaks
+// are kept as they are.
 QString DecodeText(const QByteArray& bytes);
-// Writes `bytes` to `path` through a temporary file renamed over it; throws IniError.
-void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/textutils.h"
+#include "platform/atomicfile.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
@@ -718,15 +718,7 @@ bool Report::ExportPdf(const QString& path, const PdfDocumentInfo& info) const
     const QByteArray bytes = PdfBytes(info);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, bytes);
 }
 
 QByteArray SetPdfDocumentInfo(const QByteArray& pdf, const PdfDocumentInfo& info)

@@ -251,9 +251,9 @@ public:
     bool Print(QWidget* parent);
     // The prepared pages in a modal, maximised preview window at 100 %.
     void Preview(QWidget* parent);
-    // The prepared pages as a PDF file: written to a temporary file first
-    // and renamed over `path` only when complete. False when the file
-    // could not be written (an earlier file of that name is then kept).
+    // The prepared pages as a PDF file, written with WriteFileAtomically.
+    // False when the file could not be written (an earlier file of that
+    // name is then kept whole).
     bool ExportPdf(const QString& path, const PdfDocumentInfo& info) const;
     // The PDF bytes of the prepared pages.
     QByteArray PdfBytes(const PdfDocumentInfo& info) const;

@@ -1,12 +1,12 @@
 #include "platform/report_logo.h"
 
+#include "platform/atomicfile.h"
 #include "platform/paths.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -92,15 +92,7 @@ bool SaveBitmap(const QString& path, const QImage& picture)
         if (!picture.save(&buffer, "BMP"))
             return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, bytes);
 }
 
 TPicture::TPicture(QWidget* parent) : TImage(parent) {}

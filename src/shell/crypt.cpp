@@ -5,12 +5,16 @@
 namespace {
 
 constexpr quint16 kInitialKey = 0xE4C1;
-constexpr quint16 kMultiplier = 0x91E3;
-constexpr quint16 kIncrement = 0xB75D;
+constexpr quint32 kMultiplier = 0x91E3;
+constexpr quint32 kIncrement = 0xB75D;
 
+// The key arithmetic is modulo 65536. It is done in unsigned 32-bit values:
+// 16-bit operands would be promoted to int, and the product (up to
+// 0xFFFF * 0x91E3) does not fit a signed int.
 quint16 NextKey(quint16 key, quint8 scrambled)
 {
-    return static_cast<quint16>((static_cast<quint16>(scrambled + key) * kMultiplier + kIncrement) & 0xFFFF);
+    const quint32 sum = (quint32{scrambled} + quint32{key}) & 0xFFFFu;
+    return static_cast<quint16>((sum * kMultiplier + kIncrement) & 0xFFFFu);
 }
 
 int HexDigit(QChar c)

@@ -96,3 +96,48 @@ TEST(IniFile, FailedWriteIsReportedAndOldFileKept)
     bad.WriteString("S", "k", "v");
     EXPECT_THROW(bad.UpdateFile(), IniError);
 }
+
+TEST(IniFile, OneWindows1252LineLeavesEveryUtf8LineUtf8)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Talvero.ini");
+    // "Comune" was edited with an editor that saves Windows-1252.
+    const QByteArray utf8Lines[] = {
+        "[Ditta Emittente]\r\n",
+        "Nome=Caff\xC3\xA8 Rossi\r\n",
+        "Indirizzo=Via Citt\xC3\xA0 1\r\n",
+        "[Numerazione Ricevute]\r\n",
+        "Indicazione Anno Solare=S\xC3\xAC\r\n",
+    };
+    WriteAll(path, utf8Lines[0] + utf8Lines[1] + "Comune=Forl\xEC\r\n" + utf8Lines[2] + utf8Lines[3] +
+                       utf8Lines[4]);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Ditta Emittente", "Nome", ""), QString::fromUtf8("Caffè Rossi"));
+    EXPECT_EQ(ini.ReadString("Ditta Emittente", "Comune", ""), QString::fromUtf8("Forlì"));
+    EXPECT_EQ(ini.ReadString("Ditta Emittente", "Indirizzo", ""), QString::fromUtf8("Via Città 1"));
+    EXPECT_EQ(ini.ReadString("Numerazione Ricevute", "Indicazione Anno Solare", ""), QString::fromUtf8("Sì"));
+
+    // The rewrite keeps the UTF-8 lines byte for byte and stores the other
+    // line in UTF-8 too.
+    ini.UpdateFile();
+    EXPECT_EQ(ReadAll(path), utf8Lines[0] + utf8Lines[1] + "Comune=Forl\xC3\xAC\r\n" + utf8Lines[2] +
+                                 utf8Lines[3] + utf8Lines[4]);
+}
+
+TEST(IniFile, DecodingLineByLine)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a=\xC3\xA8\nb=\xE8\n", QString::fromUtf8("a=è\nb=è\n")},
+        {"a=\xE8\rb=\xC3\xA8", QString::fromUtf8("a=è\rb=è")},          // old Mac breaks, no final break
+        {"\xEF\xBB\xBF" "a=\xC3\xA8\r\nb=\x80", QString::fromUtf8("a=è\r\nb=€")},  // BOM skipped
+        {"a=\xC3\r\nb=\xC3\xA0", QString::fromUtf8("a=Ã\r\nb=à")},      // a sequence cut at the line end
+        {"a=\xC3\xA8\xE8\r\n", QString::fromUtf8("a=Ã¨è\r\n")},         // one bad byte makes its line 1252
+        {"", QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::DecodeText(c.bytes), c.text) << c.bytes.toHex().constData();
+}

@@ -28,6 +28,16 @@ TEST(TCrypt, KnownAnswers)
     }
 }
 
+TEST(TCrypt, KeyArithmeticWrapsAtSixteenBits)
+{
+    // Every step multiplies a key sum of up to 0xFFFF by 0x91E3, past what a
+    // signed int holds; the key keeps only the low 16 bits. High codes and a
+    // NUL, values worked out from the key stream apart from this code.
+    const QString plain = QString::fromLatin1(QByteArray("\xFF\xFE\x00\x80\x7F\xE0\x01", 7));
+    EXPECT_EQ(TCrypt::Encripta(plain), "1BBCC5EA4B0D81");
+    EXPECT_EQ(TCrypt::Desencripta("1BBCC5EA4B0D81"), plain);
+}
+
 TEST(TCrypt, RoundTripOverEveryEightBitCode)
 {
     QString all;

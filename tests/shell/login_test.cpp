@@ -1,7 +1,9 @@
 #include "shell_fixture.h"
+#include "write_failures.h"
 
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
+#include "shell/passwordstore.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -269,6 +271,39 @@ TEST_F(ChangePassword, ReadOrWriteFailureShowsOnlyTheModifyError)
     }
     EXPECT_EQ(Store(), before);
     EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files), QStringList{"unins000.dll"});
+}
+
+TEST_F(ChangePassword, AStoreWriteFailingAtAnyStepIsNeverReportedAsDone)
+{
+    const QByteArray before = Store();
+    for (const auto& [step, name] : kWriteSteps) {
+        host.Clear();
+        InjectedFault fault(step);
+        Change("chiavediaccess", "nuova", "nuova");
+        EXPECT_EQ(fault.Hits(), 1) << name;
+        EXPECT_EQ(host.Texts(), std::vector<QString>{shell::PasswordChangeErrorText()}) << name;
+        EXPECT_EQ(Store(), before) << name;
+        EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"}) << name;
+        EXPECT_TRUE(change->isVisible()) << name;
+    }
+}
+
+TEST_F(ChangePassword, OnAFullDiskTheOldPasswordStaysAndNoSuccessIsShown)
+{
+    FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    disk.UseAsProgramFolder();
+    disk.Write("unins000.dll", "[Accesso]\r\nValore=" + TCrypt::Encripta("CHIAVEDIACCESS").toLatin1() + "\r\n");
+    const QByteArray before = disk.Read("unins000.dll");
+    ASSERT_TRUE(disk.Fill());
+
+    Change("chiavediaccess", "nuova", "nuova");
+    EXPECT_EQ(host.Texts(), std::vector<QString>{shell::PasswordChangeErrorText()});
+    EXPECT_EQ(disk.Read("unins000.dll"), before);
+    EXPECT_EQ(disk.Files(), QStringList{"unins000.dll"});
+    EXPECT_EQ(shell::StoredPassword(), "CHIAVEDIACCESS");
+    EXPECT_TRUE(change->isVisible());
 }
 
 TEST_F(ChangePassword, BlankFieldsNeverReachTheStore)

@@ -1,0 +1,145 @@
+#pragma once
+// Two ways to make a file write fail, for the tests of every writer.
+//
+// InjectedFault makes one step of platform::WriteFileAtomically fail (open,
+// write, flush, sync, close or rename), as long as it lives.
+//
+// FullDisk is a real full disk for one test: a small tmpfs mounted on a temporary
+// folder (which needs the superuser, as in CI), with a program folder
+// "Talvero" in it. Fill() then takes up every free byte with a file at the
+// top of the disk, so that writing one more byte anywhere on it fails with
+// "no space left on device". Unmounted when the object goes.
+//
+// Use: FullDisk disk; if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
+
+#include "platform/atomicfile.h"
+#include "platform/paths.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+class InjectedFault {
+public:
+    explicit InjectedFault(platform::AtomicWriteStep step)
+    {
+        platform::SetAtomicWriteFault([this, step](platform::AtomicWriteStep s) {
+            if (s != step)
+                return false;
+            ++m_hits;
+            return true;
+        });
+    }
+    ~InjectedFault() { platform::SetAtomicWriteFault({}); }
+    InjectedFault(const InjectedFault&) = delete;
+    InjectedFault& operator=(const InjectedFault&) = delete;
+    // How many writes reached the failing step.
+    int Hits() const { return m_hits; }
+
+private:
+    int m_hits = 0;
+};
+
+// Every step, with a name for test messages.
+struct WriteStepName {
+    platform::AtomicWriteStep step;
+    const char* name;
+};
+inline const WriteStepName kWriteSteps[] = {
+    {platform::AtomicWriteStep::Open, "open"},   {platform::AtomicWriteStep::Write, "write"},
+    {platform::AtomicWriteStep::Flush, "flush"}, {platform::AtomicWriteStep::Sync, "sync"},
+    {platform::AtomicWriteStep::Close, "close"}, {platform::AtomicWriteStep::Rename, "rename"},
+};
+
+class FullDisk {
+public:
+    explicit FullDisk(int kilobytes = 64)
+    {
+        m_mount = m_dir.path() + QStringLiteral("/disco");
+        QDir().mkpath(m_mount);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        if (::mount("tmpfs", QFile::encodeName(m_mount).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    options.constData()) != 0) {
+            const int err = errno;
+            m_reason = QStringLiteral("cannot mount a small tmpfs to fill (%1): a full disk needs the superuser")
+                           .arg(QString::fromLocal8Bit(std::strerror(err)));
+            return;
+        }
+        m_mounted = true;
+        QDir().mkpath(Folder());
+    }
+    ~FullDisk()
+    {
+        if (!m_mounted)
+            return;
+        platform::SetProgramFolder(QString());
+        if (::umount(QFile::encodeName(m_mount).constData()) != 0)
+            ::umount2(QFile::encodeName(m_mount).constData(), MNT_DETACH);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool Mounted() const { return m_mounted; }
+    QString Reason() const { return m_reason; }
+
+    // The program folder on the small disk, ending in "/".
+    QString Folder() const { return m_mount + QStringLiteral("/Talvero/"); }
+    QString Path(const QString& name) const { return Folder() + name; }
+    // Makes the small disk the program's folder (restored when the object goes).
+    void UseAsProgramFolder() const { platform::SetProgramFolder(Folder()); }
+
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(Path(name));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile f(Path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Every name in the program folder, hidden ones (temporary files) included.
+    QStringList Files() const
+    {
+        return QDir(Folder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    // Takes up every free byte; true when the disk then refuses even one
+    // more byte in a new file.
+    bool Fill() const
+    {
+        const QByteArray filler = QFile::encodeName(m_mount + QStringLiteral("/riempimento"));
+        const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        static const char zeros[4096] = {};
+        for (size_t chunk : {sizeof zeros, size_t(1)})
+            while (::write(fd, zeros, chunk) > 0) {
+            }
+        ::close(fd);
+        const QByteArray probe = QFile::encodeName(m_mount + QStringLiteral("/prova"));
+        const int p = ::open(probe.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (p < 0)
+            return true;
+        const bool refused = ::write(p, "x", 1) != 1 && errno == ENOSPC;
+        ::close(p);
+        ::unlink(probe.constData());
+        return refused;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_mount;
+    QString m_reason;
+    bool m_mounted = false;
+};
