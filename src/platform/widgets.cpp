@@ -172,7 +172,10 @@ void TEdit::focusInEvent(QFocusEvent* e)
 void TEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (OnExit)
+    // A window that goes away (hidden, or being destroyed with the focus
+    // still in it) takes the focus along: that is no leaving of the field,
+    // and the form behind the handler may already be half destroyed.
+    if (OnExit && !window()->isHidden())
         OnExit();
 }
 
@@ -228,7 +231,10 @@ void TMemo::focusInEvent(QFocusEvent* e)
 void TMemo::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
-    if (OnExit)
+    // A window that goes away (hidden, or being destroyed with the focus
+    // still in it) takes the focus along: that is no leaving of the field,
+    // and the form behind the handler may already be half destroyed.
+    if (OnExit && !window()->isHidden())
         OnExit();
 }
 

@@ -52,6 +52,43 @@ TEST(TEdit, KeyDownCanDiscardKeys)
     EXPECT_EQ(seen.back(), vkReturn);
 }
 
+TEST(TEdit, ExitRunsWhenTheFieldIsLeftNotWhenItsWindowGoesAway)
+{
+    // A window that is closed, hidden or destroyed with the focus in one of
+    // its fields must not run that field's exit handler: the form behind it
+    // may already be half destroyed.
+    for (const bool distruggi : {false, true}) {
+        auto* finestra = new QWidget;
+        auto* a = new TEdit(finestra);
+        auto* b = new TEdit(finestra);
+        b->move(0, 40);
+        std::vector<QString> uscite;
+        a->OnExit = [&] { uscite.push_back(QStringLiteral("a")); };
+        auto* memo = new TMemo(finestra);
+        memo->move(0, 80);
+        memo->OnExit = [&] { uscite.push_back(QStringLiteral("memo")); };
+        finestra->show();
+        QApplication::setActiveWindow(finestra);
+        a->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(a->hasFocus());
+        b->setFocus();  // leaving the field runs its exit handler
+        EXPECT_EQ(uscite, std::vector<QString>{QStringLiteral("a")});
+        memo->setFocus();
+        a->setFocus();
+        EXPECT_EQ(uscite, (std::vector<QString>{QStringLiteral("a"), QStringLiteral("memo")}));
+        uscite.clear();
+        if (distruggi)
+            delete finestra;
+        else
+            finestra->hide();
+        QApplication::processEvents();
+        EXPECT_TRUE(uscite.empty()) << (distruggi ? "destroyed" : "hidden");
+        if (!distruggi)
+            delete finestra;
+    }
+}
+
 TEST(TApplication, ErrorEscapingAHandlerIsShownAndTheLoopGoesOn)
 {
     RecordingHost host;
