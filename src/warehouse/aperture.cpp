@@ -1,0 +1,12 @@
+#include "warehouse/aperture.h"
+
+namespace warehouse {
+
+AperturaMagazzino ApriTrovaMagazzino;
+AperturaMagazzino ApriSottoscorta;
+AperturaMagazzino ApriExpMagazzino;
+AperturaGiacenza ApriGiacenza;
+AperturaMagazzino ApriDatiPneumatici;
+AperturaMagazzino ApriAllegati;
+
+}  // namespace warehouse
