@@ -7,6 +7,5 @@ AperturaMagazzino ApriSottoscorta;
 AperturaMagazzino ApriExpMagazzino;
 AperturaGiacenza ApriGiacenza;
 AperturaMagazzino ApriDatiPneumatici;
-AperturaMagazzino ApriAllegati;
 
 }  // namespace warehouse

@@ -26,7 +26,5 @@ extern AperturaMagazzino ApriExpMagazzino;
 extern AperturaGiacenza ApriGiacenza;
 // The four extra fields of the card.
 extern AperturaMagazzino ApriDatiPneumatici;
-// The attachments dialog with the caller tag "magazzino".
-extern AperturaMagazzino ApriAllegati;
 
 }  // namespace warehouse

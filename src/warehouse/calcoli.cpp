@@ -35,6 +35,15 @@ Esito Errore(int campo, bool troppoGrande = false)
     return e;
 }
 
+// 1 + rate / 100.
+std::optional<Decimale> Fattore(Decimale aliquota)
+{
+    const auto somma = Decimale(100) + aliquota;
+    if (!somma)
+        return std::nullopt;
+    return Decimale::Quoziente(*somma, Decimale(100));
+}
+
 Esito Risultato(const std::optional<Decimale>& valore, int campoSeNonCi)
 {
     if (!valore)
@@ -105,11 +114,13 @@ Esito PrezzoConIva(const QString& prezzo, const QString& percIva)
     const auto r = Valore0(percIva);
     if (!r)
         return Errore(cPercIva);
-    // p x (100 + r) is exact; the one division rounds once.
-    const auto lordo = p * (Decimale(100) + *r);
-    if (!lordo)
-        return Errore(cPrezzo, true);
-    return Risultato(Decimale::Quoziente(*lordo, Decimale(100), 2), cPrezzo);
+    // The factor (100 + r) / 100 is exact for any rate of up to four
+    // decimals; the one product rounds once, and no intermediate value is
+    // larger than the result.
+    const auto fattore = Fattore(*r);
+    if (!fattore)
+        return Errore(cPercIva);
+    return Risultato(Decimale::Prodotto(*p, *fattore, 2), cPrezzo);
 }
 
 Esito PrezzoNetto(const QString& prezzoConIva, const QString& percIva)
@@ -120,13 +131,10 @@ Esito PrezzoNetto(const QString& prezzoConIva, const QString& percIva)
     const auto r = Valore0(percIva);
     if (!r)
         return Errore(cPercIva);
-    const auto cento = Decimale(100) * *g;
-    const auto divisore = Decimale(100) + *r;
-    if (!cento || !divisore)
-        return Errore(cPrezzo_con_Iva, true);
-    if (divisore->IsZero())
+    const auto fattore = Fattore(*r);
+    if (!fattore || fattore->IsZero())
         return Errore(cPercIva);
-    return Risultato(Decimale::Quoziente(*cento, *divisore, 2), cPrezzo_con_Iva);
+    return Risultato(Decimale::Quoziente(*g, *fattore, 2), cPrezzo_con_Iva);
 }
 
 Esito Valore(const QString& costo, const QString& giacenza)

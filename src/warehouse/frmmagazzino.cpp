@@ -1,6 +1,7 @@
 #include "warehouse/frmmagazzino.h"
 
 #include "common/clock.h"
+#include "customers/frmallegacartella.h"
 #include "common/textutils.h"
 #include "platform/dialogs.h"
 #include "platform/icone.h"
@@ -771,12 +772,14 @@ void TfrmMagazzino::cmdWebClick()
 
 // ---------------------------------------------------------------------------
 // windows opened beside the card (fresh instances owned by the card, shown
-// modally and freed; an empty slot opens nothing)
+// modally and freed; an empty opener slot opens nothing)
 
 void TfrmMagazzino::cmdFileClick()
 {
-    if (ApriAllegati)
-        ApriAllegati(this);
+    // The shared attachments dialog writes its result into the hidden
+    // labels; nothing reaches the archive until "Salva".
+    customers::ApriAllegaCartella(this, QStringLiteral("magazzino"),
+                                  {{lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03}, {}});
 }
 
 void TfrmMagazzino::cmdTrovaClick()

@@ -44,6 +44,7 @@ TEST(PrezzoConIva, NetToGrossRoundsDecimalHalvesUp)
         {"1,005", "0", "1,01"},
         {"-5", "22", "-6,10"},
         {"9999999999,99", "22", "12199999999,99"},
+        {"90000000000", "22", "109800000000,00"},  // no intermediate larger than the result
         {"1e3", "22", "1220,00"},      // exponent forms read as numbers
         {"12,,3", "22", nullptr, cPrezzo},
         {"abc", "22", nullptr, cPrezzo},
@@ -61,6 +62,7 @@ TEST(PrezzoNetto, GrossToNetRoundsOnce)
         {"10,01", "22", "8,20"},
         {"1,2261", "22", "1,01"},  // 1,005 exactly
         {"122", "22", "100,00"},
+        {"109800000000", "22", "90000000000,00"},
         {"5", "", "5,00"},
         {"", "22", "0,00"},
         {"1,1,1", "22", nullptr, cPrezzo_con_Iva},
