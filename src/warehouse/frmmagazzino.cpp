@@ -146,6 +146,11 @@ void TfrmMagazzino::Costruisci()
     panContainer->setFixedSize(kLarghezza, kAltezza);
     panContainer->setMouseTracking(true);
     panContainer->setAutoFillBackground(true);
+    {
+        QPalette pal = panContainer->palette();
+        pal.setColor(QPalette::Window, QColor(245, 246, 248));
+        panContainer->setPalette(pal);
+    }
     QList<QWidget*> superfici{this, panContainer};
 
     // --- the four sections of fields ---
@@ -162,7 +167,8 @@ void TfrmMagazzino::Costruisci()
         eff->setObjectName(QStringLiteral("eff") + CampiMagazzino()[c].nome);
         auto* e = new TEdit(parent);
         e->setObjectName(CampiMagazzino()[c].controllo);
-        MakeLabel(parent, etichetta, e)->setGeometry(x, y, w, 16);
+        QLabel* l = MakeLabel(parent, etichetta, e);
+        l->setGeometry(x, y, qMax(w, l->sizeHint().width() + 4), 16);  // a caption may be wider than its edit
         e->setGeometry(x, y + 17, w, kAltezzaEdit);
         QFont f = e->font();
         f.setBold(true);
