@@ -11,6 +11,7 @@
 #include "warehouse/aperture.h"
 #include "warehouse/calcoli.h"
 #include "warehouse/frmmagazzino.h"
+#include "write_failures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -645,6 +646,23 @@ TEST_F(FrmMagazzinoTest, AFailedPdfWarnsAndAsksNothing)
     EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("Articolo.pdf")));
     EXPECT_TRUE(host.questions.empty());
     EXPECT_TRUE(host.opened.empty());
+}
+
+TEST_F(FrmMagazzinoTest, APdfWriteFailingAtAnyStepKeepsTheOlderFileWhole)
+{
+    folder.Write(QStringLiteral("Articolo.pdf"), "an older card");
+    frm->txtCodice->setText(QStringLiteral("ART-1"));
+    for (const WriteStepName& passo : kWriteSteps) {
+        SCOPED_TRACE(passo.name);
+        host.Clear();
+        InjectedFault guasto(passo.step);
+        frm->cmdPDFClick();
+        EXPECT_EQ(guasto.Hits(), 1);
+        EXPECT_EQ(host.Texts(), std::vector<QString>{platform::PdfExportFailureText(QStringLiteral("Articolo.pdf"))});
+        EXPECT_TRUE(host.questions.empty());
+        EXPECT_TRUE(host.opened.empty());
+        EXPECT_EQ(folder.Read(QStringLiteral("Articolo.pdf")), QByteArray("an older card"));
+    }
 }
 
 TEST(FrmMagazzinoStampa, PrintGoesThroughThePrintDialog)
