@@ -26,6 +26,7 @@
 #include "validators/frmcodfisc.h"
 #include "validators/frmiban.h"
 #include "validators/frmpartitaiva.h"
+#include "warehouse/frmmagazzino.h"
 #include "shell/workarea.h"
 
 namespace app {
@@ -52,7 +53,8 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     // 13 TfrmTrovaClienti
     // 14 TfrmDaRinnovare
     // 15 TfrmExpClienti
-    // 16 TfrmMagazzino       (item card; registers shell::Area::Warehouse)
+    create(frmMagazzino, new TfrmMagazzino());            // 16 item card
+    shell::SetWorkArea(shell::Area::Warehouse, frmMagazzino);
     // 17 TfrmTrovaMagazzino
     // 18 TfrmGiacenza
     // 19 TfrmSottoscorta

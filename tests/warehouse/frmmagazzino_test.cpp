@@ -1,0 +1,765 @@
+// The item card driven as the user does: layout and field rules, the three
+// calculators, "Salva" in its order, "Duplica", browsing, the web search,
+// print and PDF, the attachments dialog and the windows it opens.
+
+#include "customers/frmallegacartella.h"
+#include "pdf_tools.h"
+#include "platform/navigazione.h"
+#include "recording_host.h"
+#include "shell/frmguida.h"
+#include "test_folder.h"
+#include "warehouse/aperture.h"
+#include "warehouse/calcoli.h"
+#include "warehouse/frmmagazzino.h"
+#include "write_failures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+using namespace warehouse;
+using platform::MsgKind;
+using platform::TEdit;
+
+namespace {
+
+const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kModificata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kArchivio = QStringLiteral("Magazzino.pro");
+
+// One field of a record read at its literal offset, independently of the
+// decoder.
+QByteArray CampoSu(const QByteArray& archivio, int record, int offset)
+{
+    const int base = record * 4874 + offset;
+    return archivio.mid(base + 1, quint8(archivio[base]));
+}
+
+class FrmMagazzinoTest : public ::testing::Test {
+protected:
+    TestFolder folder;
+    RecordingHost host;
+    std::unique_ptr<TfrmMagazzino> frm = std::make_unique<TfrmMagazzino>();
+    int menu = 0;
+
+    void SetUp() override
+    {
+        platform::ShowStartMenu = [this] { ++menu; };
+        frm->show();
+    }
+    void TearDown() override { platform::ShowStartMenu = [] {}; }
+
+    QWidget* Fuoco() const { return frm->focusWidget(); }
+    QByteArray Archivio() const { return folder.Read(kArchivio); }
+
+    // An archive of n items with codes "ART1"... and the given extras.
+    void CreaArchivio(int n)
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= n; ++i) {
+            TSchedaMagazzino s;
+            s[cCodice] = QStringLiteral("ART%1").arg(i);
+            s[cMarca] = QStringLiteral("Marca %1").arg(i);
+            s[cGiacenza] = QString::number(i);
+            s[cPrezzo] = QStringLiteral("%1,00").arg(i);
+            s[cFile01] = QStringLiteral("/documenti/manuale%1.pdf").arg(i);
+            s[cDesc01] = QStringLiteral("Manuale %1").arg(i);
+            s[cCartella] = QStringLiteral("riservato %1").arg(i);
+            s[cCartellaDesc] = QStringLiteral("riservato");
+            bytes += s.Encode();
+        }
+        folder.Write(kArchivio, bytes);
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// layout and field rules
+
+TEST_F(FrmMagazzinoTest, EveryEditHasItsCaptionLimitAlignmentAndBlankText)
+{
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral(" Talvero - Magazzino Prodotti e Servizi"));
+    const struct {
+        TEdit* edit;
+        const char* caption;
+        int limite;
+        const char* testo;
+        Qt::Alignment allineamento;
+    } attesi[] = {
+        {frm->txtCodice, "Codice articolo:", 30, "", Qt::AlignLeft},
+        {frm->txtTipologia, "Tipologia:", 250, "", Qt::AlignLeft},
+        {frm->txtMarca, "Marca:", 250, "", Qt::AlignLeft},
+        {frm->txtModello, "Modello:", 250, "", Qt::AlignLeft},
+        {frm->txtDescrizione, "Descrizione:", 250, "", Qt::AlignLeft},
+        {frm->txtAccessori, "Accessori:", 250, "", Qt::AlignLeft},
+        {frm->txtFornitore, "Fornitore:", 250, "", Qt::AlignLeft},
+        {frm->txtRecapiti, "Recapito preferenziale:", 50, "", Qt::AlignLeft},
+        {frm->txtData, "Data di acquisto:", 50, "", Qt::AlignLeft},
+        {frm->txtDocumento, "Estremi documento di acquisto:", 250, "", Qt::AlignLeft},
+        {frm->txtOrdine, "Modalità di ordine merce:", 250, "", Qt::AlignLeft},
+        {frm->txtGiacenza, "Giacenza:", 15, "0", Qt::AlignHCenter},
+        {frm->txtSottoscorta, "Avviso sottoscorta n.", 15, "0", Qt::AlignHCenter},
+        {frm->txtCosto, "Costo:", 15, "0,00", Qt::AlignRight},
+        {frm->txtValore, "Valore (costo x giacenza):", 15, "0,00", Qt::AlignRight},
+        {frm->txtPrezzo, "Prezzo:", 15, "0,00", Qt::AlignRight},
+        {frm->txtPercIva, "Perc. IVA:", 2, "0", Qt::AlignHCenter},
+        {frm->txtPrezzo_con_Iva, "Prezzo con IVA:", 15, "0,00", Qt::AlignRight},
+        {frm->txtCollocazione, "Collocazione in magazzino:", 250, "", Qt::AlignLeft},
+        {frm->txtNote, "Note:", 250, "", Qt::AlignLeft},
+    };
+    for (const auto& a : attesi) {
+        SCOPED_TRACE(a.caption);
+        EXPECT_EQ(a.edit->accessibleName(), QString::fromUtf8(a.caption));
+        EXPECT_EQ(a.edit->TypingLimit(), a.limite);
+        EXPECT_EQ(a.edit->text(), QString::fromUtf8(a.testo));
+        EXPECT_TRUE(a.edit->alignment() & a.allineamento);
+    }
+    EXPECT_EQ(Fuoco(), frm->txtCodice);
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    EXPECT_EQ(frm->btnCalcola->text(), QStringLiteral("Calcola"));
+    EXPECT_EQ(frm->btnScorpora->text(), QStringLiteral("Scorpora"));
+    EXPECT_EQ(frm->btnValore->text(), QStringLiteral("Calcola valore"));
+    EXPECT_EQ(frm->btnPneumatici->text(), QStringLiteral("Altre informazioni"));
+    EXPECT_EQ(frm->btnAggiungi->text(), QStringLiteral("+"));
+    EXPECT_EQ(frm->btnSottrai->text(), QStringLiteral("-"));
+    EXPECT_EQ(frm->lblPezzi->text(), QStringLiteral("pezzi rimasti."));
+    // the image buttons take no focus, the hidden labels are never shown
+    EXPECT_EQ(frm->cmdSalva->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(frm->lblFile01->isHidden());
+    EXPECT_TRUE(frm->memOnde->isHidden());
+}
+
+TEST_F(FrmMagazzinoTest, EveryVisibleControlHasAnAccessibleName)
+{
+    for (QWidget* w : frm->findChildren<QWidget*>()) {
+        const bool controllo = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w);
+        if (!controllo && w != frm->lblPosizione && w != frm->panInfo)
+            continue;
+        EXPECT_FALSE(w->accessibleName().isEmpty() && (!qobject_cast<QAbstractButton*>(w) ||
+                                                         static_cast<QAbstractButton*>(w)->text().isEmpty()))
+            << w->objectName().toStdString();
+    }
+    EXPECT_EQ(frm->cmdWeb->accessibleName(), QStringLiteral("Cerca sul Web"));
+    EXPECT_EQ(frm->btnAggiungi->accessibleName(), QStringLiteral("Aggiungi alla giacenza"));
+    EXPECT_EQ(frm->lblPosizione->accessibleName(), QStringLiteral("Posizione in archivio"));
+}
+
+TEST_F(FrmMagazzinoTest, ReturnMovesAlongTheCardAndNoteGoesBackToTheCode)
+{
+    const std::vector<TEdit*> ordine = {
+        frm->txtCodice, frm->txtTipologia, frm->txtMarca, frm->txtModello, frm->txtDescrizione,
+        frm->txtAccessori, frm->txtFornitore, frm->txtRecapiti, frm->txtData, frm->txtDocumento,
+        frm->txtOrdine, frm->txtGiacenza, frm->txtSottoscorta, frm->txtCosto, frm->txtValore,
+        frm->txtPrezzo, frm->txtPercIva, frm->txtPrezzo_con_Iva, frm->txtCollocazione, frm->txtNote,
+    };
+    for (size_t i = 0; i < ordine.size(); ++i) {
+        ordine[i]->setFocus();
+        ordine[i]->TypeKey(platform::vkReturn);
+        EXPECT_EQ(Fuoco(), ordine[(i + 1) % ordine.size()]) << ordine[i]->objectName().toStdString();
+    }
+}
+
+TEST_F(FrmMagazzinoTest, NumberFieldsTakeDigitsAndTheCommaOnlyWhereAmountsAreMeant)
+{
+    auto digita = [](TEdit* e, const QString& tasti) {
+        e->setText(QString());
+        for (QChar c : tasti)
+            e->TypeKey(c.unicode(), c);
+        return e->text();
+    };
+    for (TEdit* e : {frm->txtGiacenza, frm->txtSottoscorta})
+        EXPECT_EQ(digita(e, QStringLiteral("1a-2,5")), QStringLiteral("125")) << e->objectName().toStdString();
+    EXPECT_EQ(digita(frm->txtPercIva, QStringLiteral("2,2x")), QStringLiteral("22"));
+    for (TEdit* e : {frm->txtCosto, frm->txtValore, frm->txtPrezzo, frm->txtPrezzo_con_Iva})
+        EXPECT_EQ(digita(e, QStringLiteral("1a-2,5e")), QStringLiteral("12,5")) << e->objectName().toStdString();
+    EXPECT_EQ(digita(frm->txtMarca, QStringLiteral("A-b,1")), QStringLiteral("A-b,1"));
+}
+
+TEST_F(FrmMagazzinoTest, LeavingANumberFieldAppliesItsRuleAndHidesTheHighlight)
+{
+    frm->txtCostoEnter();
+    EXPECT_TRUE(frm->effCosto->isVisible());
+    const struct {
+        TEdit* edit;
+        void (TfrmMagazzino::*esci)();
+        const char* testo;
+        const char* atteso;
+    } casi[] = {
+        {frm->txtCosto, &TfrmMagazzino::txtCostoExit, "12,3", "12,30"},
+        {frm->txtCosto, &TfrmMagazzino::txtCostoExit, "", "0,00"},
+        {frm->txtPrezzo, &TfrmMagazzino::txtPrezzoExit, "1,23456", "1,2346"},
+        {frm->txtGiacenza, &TfrmMagazzino::txtGiacenzaExit, "", "0"},
+        {frm->txtGiacenza, &TfrmMagazzino::txtGiacenzaExit, "2,5", "2,5"},  // a picker's fraction is kept
+        {frm->txtSottoscorta, &TfrmMagazzino::txtSottoscortaExit, "-3", "-3"},
+        {frm->txtPercIva, &TfrmMagazzino::txtPercIvaExit, "", "0"},
+        {frm->txtCodice, &TfrmMagazzino::txtCodiceExit, " x ", " x "},  // text fields keep their text
+    };
+    for (const auto& c : casi) {
+        c.edit->setText(QString::fromUtf8(c.testo));
+        ((*frm).*c.esci)();
+        EXPECT_EQ(c.edit->text(), QString::fromUtf8(c.atteso)) << c.testo;
+    }
+    EXPECT_FALSE(frm->effCosto->isVisible());
+}
+
+TEST_F(FrmMagazzinoTest, ButtonsWriteTheirHintsEditsKeepThemTheBareCardClearsThem)
+{
+    frm->cmdWebMouseMove();
+    EXPECT_EQ(frm->panInfo->text(),
+              QStringLiteral("Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."));
+    frm->btnScorporaMouseMove();
+    EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Scorpora il prezzo lordo dell'articolo corrente calcolando "
+                                                   "l'imponibile in base all'aliquota IVA indicata."));
+    auto muovi = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    muovi(frm->txtPrezzo);
+    EXPECT_FALSE(frm->panInfo->text().isEmpty());
+    muovi(frm->shpSezione03);
+    EXPECT_TRUE(frm->panInfo->text().isEmpty());
+    frm->cmdUltimoMouseMove();
+    EXPECT_EQ(frm->panInfo->text(), QStringLiteral("Visualizza l'ultima scheda in archivio."));
+    muovi(frm->lblPosizione);
+    EXPECT_TRUE(frm->panInfo->text().isEmpty());
+    // every button of the card has its hint
+    for (const char* nome : {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdStampa", "cmdPDF",
+                             "cmdWeb", "cmdSottoscorta", "cmdEsporta", "cmdGuida", "cmdEsci", "cmdPrimo",
+                             "cmdIndietro", "cmdAvanti", "cmdUltimo", "btnAggiungi", "btnSottrai", "btnValore",
+                             "btnCalcola", "btnScorpora", "btnPneumatici"})
+        EXPECT_FALSE(TfrmMagazzino::TestoSuggerimento(QString::fromLatin1(nome)).isEmpty()) << nome;
+}
+
+// ---------------------------------------------------------------------------
+// calculators
+
+TEST_F(FrmMagazzinoTest, CalcolaScorporaAndValoreWriteTwoDecimals)
+{
+    frm->txtPrezzo->setText(QStringLiteral("13,75"));
+    frm->txtPercIva->setText(QStringLiteral("22"));
+    frm->txtPrezzo_con_Iva->setText(QStringLiteral("abc"));  // not looked at
+    frm->btnCalcolaClick();
+    EXPECT_EQ(frm->txtPrezzo_con_Iva->text(), QStringLiteral("16,78"));
+
+    frm->txtPrezzo_con_Iva->setText(QStringLiteral("1,2261"));
+    frm->btnScorporaClick();
+    EXPECT_EQ(frm->txtPrezzo->text(), QStringLiteral("1,01"));
+    EXPECT_EQ(frm->txtPrezzo_con_Iva->text(), QStringLiteral("1,2261"));  // keeps the typed text
+
+    frm->txtCosto->setText(QStringLiteral("1,005"));
+    frm->txtGiacenza->setText(QStringLiteral("1"));
+    frm->btnValoreClick();
+    EXPECT_EQ(frm->txtValore->text(), QStringLiteral("1,01"));
+
+    frm->txtPrezzo->clear();
+    frm->txtPercIva->clear();
+    frm->btnCalcolaClick();
+    EXPECT_EQ(frm->txtPrezzo->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(frm->txtPercIva->text(), QStringLiteral("0"));
+    EXPECT_EQ(frm->txtPrezzo_con_Iva->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(FrmMagazzinoTest, AFailedCalculationShowsItsMessageChangesNothingAndFocusesTheBadField)
+{
+    struct Caso {
+        const char* nome;
+        std::map<TEdit*, QString> testi;
+        void (TfrmMagazzino::*premi)();
+        QString messaggio;
+        TEdit* fuoco;
+    };
+    Esito costo;
+    costo.campoErrato = cCosto;
+    Esito giacenza;
+    giacenza.campoErrato = cGiacenza;
+    const Caso casi[] = {
+        {"calcola, price", {{frm->txtPrezzo, "1,2,3"}, {frm->txtPercIva, "22"}, {frm->txtPrezzo_con_Iva, "9,99"}},
+         &TfrmMagazzino::btnCalcolaClick, MsgCalcola(), frm->txtPrezzo},
+        {"calcola, rate", {{frm->txtPrezzo, "10"}, {frm->txtPercIva, "x"}, {frm->txtPrezzo_con_Iva, "9,99"}},
+         &TfrmMagazzino::btnCalcolaClick, MsgCalcola(), frm->txtPercIva},
+        {"scorpora, gross", {{frm->txtPrezzo, "5,00"}, {frm->txtPercIva, "22"}, {frm->txtPrezzo_con_Iva, ",,"}},
+         &TfrmMagazzino::btnScorporaClick, MsgScorpora(), frm->txtPrezzo_con_Iva},
+        {"valore, cost", {{frm->txtCosto, "2,,5"}, {frm->txtGiacenza, "4"}, {frm->txtValore, "7,00"}},
+         &TfrmMagazzino::btnValoreClick, MsgValore(costo), frm->txtCosto},
+        {"valore, stock", {{frm->txtCosto, "2,5"}, {frm->txtGiacenza, "4-"}, {frm->txtValore, "7,00"}},
+         &TfrmMagazzino::btnValoreClick, MsgValore(giacenza), frm->txtGiacenza},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        host.Clear();
+        frm->txtCodice->setFocus();
+        for (const auto& [e, t] : c.testi)
+            e->setText(t);
+        ((*frm).*c.premi)();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+        EXPECT_EQ(host.messages[0].text, c.messaggio);
+        EXPECT_TRUE(c.messaggio.startsWith(QStringLiteral("Attenzione: ")));
+        for (const auto& [e, t] : c.testi)
+            EXPECT_EQ(e->text(), t) << e->objectName().toStdString();
+        EXPECT_EQ(Fuoco(), c.fuoco);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// "Salva"
+
+TEST_F(FrmMagazzinoTest, SaveWithoutCodeWarnsAndWritesNothing)
+{
+    frm->txtCodice->setText(QStringLiteral("   "));
+    frm->txtMarca->setFocus();
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.Texts(), std::vector<QString>{MsgCodiceMancante()});
+    EXPECT_EQ(Fuoco(), frm->txtCodice);
+    EXPECT_FALSE(folder.Exists(kArchivio));
+}
+
+TEST_F(FrmMagazzinoTest, SaveRefusesANumberTextAsTypedNamingTheFieldAndChangesNothing)
+{
+    frm->txtCodice->setText(QStringLiteral("A1"));
+    frm->txtGiacenza->setText(QStringLiteral("5"));
+    frm->txtCosto->setText(QStringLiteral("1,2,3"));  // pasted
+    frm->txtPrezzo->setText(QStringLiteral("10"));
+    frm->txtPrezzo_con_Iva->setText(QStringLiteral("x"));
+    frm->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, MsgNumeroNonValido(cCosto));
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("\"Costo\"")));
+    EXPECT_EQ(Fuoco(), frm->txtCosto);
+    // no rule ran: nothing the user typed was replaced
+    EXPECT_EQ(frm->txtCosto->text(), QStringLiteral("1,2,3"));
+    EXPECT_EQ(frm->txtPrezzo->text(), QStringLiteral("10"));
+    EXPECT_FALSE(folder.Exists(kArchivio));
+
+    // the next bad field in the card's order is the price with VAT
+    host.Clear();
+    frm->txtCosto->setText(QStringLiteral("2"));
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.Texts(), std::vector<QString>{MsgNumeroNonValido(cPrezzo_con_Iva)});
+    EXPECT_EQ(Fuoco(), frm->txtPrezzo_con_Iva);
+    EXPECT_FALSE(folder.Exists(kArchivio));
+}
+
+TEST_F(FrmMagazzinoTest, SaveAppliesTheRulesRecomputesAndAppendsExactTexts)
+{
+    CreaArchivio(7);
+    const QByteArray prima = Archivio();
+    frm->txtCodice->setText(QStringLiteral("  NEW-1 "));
+    frm->txtMarca->setText(QStringLiteral("Pozzi & Figli"));
+    frm->txtGiacenza->setText(QStringLiteral("2,5"));      // written by the product picker
+    frm->txtSottoscorta->setText(QString());
+    frm->txtCosto->setText(QStringLiteral("3,3333"));
+    frm->txtValore->setText(QStringLiteral("1"));
+    frm->txtPrezzo->setText(QStringLiteral("13,75"));
+    frm->txtPercIva->setText(QStringLiteral("22"));
+    frm->txtPrezzo_con_Iva->setText(QStringLiteral("99,99"));  // typed by hand, replaced
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kInserita});
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Information);
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("8"));
+    const QByteArray dopo = Archivio();
+    ASSERT_EQ(dopo.size(), 8 * 4874);
+    EXPECT_EQ(dopo.left(7 * 4874), prima);
+    EXPECT_EQ(CampoSu(dopo, 7, 0), QByteArray("NEW-1"));
+    EXPECT_EQ(CampoSu(dopo, 7, 282), QByteArray("Pozzi & Figli"));
+    EXPECT_EQ(CampoSu(dopo, 7, 2459), QByteArray("2,5"));
+    EXPECT_EQ(CampoSu(dopo, 7, 2475), QByteArray("0"));
+    EXPECT_EQ(CampoSu(dopo, 7, 1639), QByteArray("3,3333"));
+    EXPECT_EQ(CampoSu(dopo, 7, 1655), QByteArray("8,33"));
+    EXPECT_EQ(CampoSu(dopo, 7, 2173), QByteArray("13,75"));
+    EXPECT_EQ(CampoSu(dopo, 7, 2189), QByteArray("22"));
+    EXPECT_EQ(CampoSu(dopo, 7, 2192), QByteArray("16,78"));
+    // the card shows what was stored
+    EXPECT_EQ(frm->txtGiacenza->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(frm->txtPrezzo_con_Iva->text(), QStringLiteral("16,78"));
+
+    // saving again rewrites record 8 in place and nothing else
+    host.Clear();
+    frm->txtGiacenza->setText(QStringLiteral("-3"));
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kModificata});
+    const QByteArray terza = Archivio();
+    ASSERT_EQ(terza.size(), 8 * 4874);
+    EXPECT_EQ(terza.left(7 * 4874), prima);
+    EXPECT_EQ(CampoSu(terza, 7, 2459), QByteArray("-3"));
+    EXPECT_EQ(CampoSu(terza, 7, 1655), QByteArray("-10,00"));
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("8"));
+}
+
+TEST_F(FrmMagazzinoTest, NumbersAreNeverStoredCut)
+{
+    const struct {
+        const char* nome;
+        std::map<TEdit*, QString> testi;
+        int campo;
+        bool troppoGrande;
+    } casi[] = {
+        // 1989999999999,98 after "Calcola": 16 characters
+        {"price with VAT", {{frm->txtPrezzo, "999999999999,99"}, {frm->txtPercIva, "99"}}, cPrezzo_con_Iva, false},
+        // the amount rule completes it to 1234567890123,50
+        {"price", {{frm->txtPrezzo, "1234567890123,5"}, {frm->txtPercIva, "0"}}, cPrezzo, false},
+        // a number too large to compute with
+        {"stock", {{frm->txtGiacenza, "99999999999999"}}, cGiacenza, true},
+        // cost x stock does not fit at all
+        {"value", {{frm->txtCosto, "9000000000000"}, {frm->txtGiacenza, "9000000000000"}}, cValore, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        frm->cmdNuovoClick();
+        host.Clear();
+        frm->txtCodice->setText(QStringLiteral("BIG"));
+        for (const auto& [e, t] : c.testi)
+            e->setText(t);
+        frm->cmdSalvaClick();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+        EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
+        EXPECT_TRUE(host.messages[0].text.contains(u'"' + NomeCampo(c.campo) + u'"')) << qPrintable(host.messages[0].text);
+        if (c.troppoGrande)
+            EXPECT_EQ(host.messages[0].text, MsgNumeroTroppoGrande(c.campo));
+        EXPECT_FALSE(folder.Exists(kArchivio));
+        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    }
+}
+
+TEST_F(FrmMagazzinoTest, AFailedWriteShowsTheArchiveFailureAndNoSuccess)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.Path(kArchivio)));  // a folder where the archive should be
+    frm->txtCodice->setText(QStringLiteral("A"));
+    frm->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// "Duplica", "Nuovo", browsing
+
+TEST_F(FrmMagazzinoTest, DuplicateOfANewCardIsRefused)
+{
+    frm->txtCodice->setText(QStringLiteral("A"));
+    frm->cmdDuplicaClick();
+    EXPECT_EQ(host.Texts(), std::vector<QString>{QStringLiteral(
+                                "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
+                                "stata inserita in archivio.")});
+    EXPECT_EQ(frm->txtCodice->text(), QStringLiteral("A"));
+    EXPECT_FALSE(folder.Exists(kArchivio));
+}
+
+TEST_F(FrmMagazzinoTest, DuplicateThenSaveAppendsACopyWithoutAttachmentsOrReservedFields)
+{
+    CreaArchivio(3);
+    const QByteArray prima = Archivio();
+    frm->cmdAvantiClick();
+    frm->cmdAvantiClick();
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    ASSERT_EQ(frm->lblFile01->text(), QStringLiteral("/documenti/manuale2.pdf"));
+    ASSERT_EQ(frm->lblCartella->text(), QStringLiteral("riservato 2"));
+    frm->txtNote->setFocus();
+    frm->cmdDuplicaClick();
+    EXPECT_EQ(host.Texts(),
+              std::vector<QString>{QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
+                                                  "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda "
+                                                  "in archivio.")});
+    EXPECT_EQ(Fuoco(), frm->txtCodice);
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    for (QLabel* l : {frm->lblFile01, frm->lblFile02, frm->lblFile03, frm->lblDesc01, frm->lblDesc02,
+                      frm->lblDesc03, frm->lblCartella, frm->lblCartellaDesc})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+    EXPECT_EQ(frm->txtCodice->text(), QStringLiteral("ART2"));
+
+    host.Clear();
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kInserita});
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("4"));
+    const QByteArray dopo = Archivio();
+    ASSERT_EQ(dopo.size(), 4 * 4874);
+    EXPECT_EQ(dopo.left(3 * 4874), prima);  // the duplicated record is untouched
+    EXPECT_EQ(CampoSu(dopo, 3, 0), QByteArray("ART2"));
+    EXPECT_EQ(CampoSu(dopo, 3, 282), QByteArray("Marca 2"));
+    for (int offset : {2866, 3117, 3368, 3619, 3870, 4121, 4372, 4623})
+        EXPECT_TRUE(CampoSu(dopo, 3, offset).isEmpty()) << offset;
+}
+
+TEST_F(FrmMagazzinoTest, NewCardIsBlankWithFocusOnTheCode)
+{
+    CreaArchivio(2);
+    frm->cmdUltimoClick();
+    frm->memConsumo->setText(QStringLiteral("10 cm"));
+    frm->txtNote->setFocus();
+    frm->cmdNuovoClick();
+    for (int c = 0; c < kNumCampiMagazzino; ++c) {
+        QString atteso;
+        if (IsImporto(c))
+            atteso = QStringLiteral("0,00");
+        else if (IsNumerico(c))
+            atteso = QStringLiteral("0");
+        EXPECT_EQ(frm->Testo(c), atteso) << c;
+    }
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    EXPECT_EQ(Fuoco(), frm->txtCodice);
+}
+
+TEST_F(FrmMagazzinoTest, BrowsingEdges)
+{
+    // empty archive: next empties the position, previous from a blank card
+    // and first and last all say the archive is empty
+    frm->lblPosizione->setText(QStringLiteral("3"));
+    frm->cmdAvantiClick();
+    EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kVuoto});
+    EXPECT_TRUE(folder.Exists(kArchivio));  // created by the first touch
+    for (auto premi : {&TfrmMagazzino::cmdIndietroClick, &TfrmMagazzino::cmdPrimoClick, &TfrmMagazzino::cmdUltimoClick}) {
+        host.Clear();
+        ((*frm).*premi)();
+        EXPECT_EQ(host.Texts(), std::vector<QString>{kVuoto});
+    }
+
+    CreaArchivio(3);
+    host.Clear();
+    frm->cmdIndietroClick();  // from a blank card: the first
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(frm->txtCodice->text(), QStringLiteral("ART1"));
+    frm->txtCodice->setText(QStringLiteral("typed"));
+    frm->cmdIndietroClick();  // at 1: no change, no message
+    EXPECT_EQ(frm->txtCodice->text(), QStringLiteral("typed"));
+    frm->cmdNuovoClick();
+    frm->cmdAvantiClick();  // from a blank card: the first
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    frm->cmdUltimoClick();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("3"));
+    EXPECT_EQ(frm->txtGiacenza->text(), QStringLiteral("3"));
+    frm->txtCodice->setText(QStringLiteral("typed"));
+    frm->cmdAvantiClick();  // at the last: no change, no message
+    EXPECT_EQ(frm->txtCodice->text(), QStringLiteral("typed"));
+    frm->cmdIndietroClick();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(frm->lblDesc01->text(), QStringLiteral("Manuale 2"));
+    frm->cmdPrimoClick();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(FrmMagazzinoTest, ClosingReturnsToTheStartMenuAndShowingAgainIsBlank)
+{
+    frm->txtCodice->setText(QStringLiteral("A"));
+    frm->cmdEsciClick();
+    EXPECT_EQ(menu, 1);
+    EXPECT_FALSE(frm->isVisible());
+    frm->show();
+    EXPECT_TRUE(frm->txtCodice->text().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// web search
+
+TEST_F(FrmMagazzinoTest, WebSearchEncodesBrandAndModelAsOneQueryValue)
+{
+    const struct {
+        const char* marca;
+        const char* modello;
+        const char* indirizzo;
+    } casi[] = {
+        {"Lumo", "K 7", "https://www.google.it/search?q=Lumo%20K%207"},
+        {"  Pozzi & Figli ", "X", "https://www.google.it/search?q=Pozzi%20%26%20Figli%20X"},
+        {"Lumo", "", "https://www.google.it/search?q=Lumo%20"},  // the blank after the brand stays
+        {"C#+", "a=b?c/d", "https://www.google.it/search?q=C%23%2B%20a%3Db%3Fc%2Fd"},
+        {"Müller", "\"Q\"", "https://www.google.it/search?q=M%C3%BCller%20%22Q%22"},
+    };
+    for (const auto& c : casi) {
+        host.Clear();
+        frm->txtMarca->setText(QString::fromUtf8(c.marca));
+        frm->txtModello->setText(QString::fromUtf8(c.modello));
+        frm->cmdWebClick();
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(host.opened, std::vector<QString>{QString::fromUtf8(c.indirizzo)}) << c.marca;
+    }
+    host.Clear();
+    frm->txtMarca->setText(QStringLiteral("   "));
+    frm->txtNote->setFocus();
+    frm->cmdWebClick();
+    EXPECT_EQ(host.Texts(), std::vector<QString>{QStringLiteral(
+                                "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo "
+                                "relativo alla marca dell'articolo.")});
+    EXPECT_EQ(Fuoco(), frm->txtMarca);
+    EXPECT_TRUE(host.opened.empty());
+}
+
+// ---------------------------------------------------------------------------
+// print and PDF
+
+TEST_F(FrmMagazzinoTest, PdfOfTheCardOnScreenWithItsMetadataThenTheOpenQuestion)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils missing";
+    frm->txtCodice->setText(QStringLiteral("ART-77"));
+    frm->txtMarca->setText(QStringLiteral("Pozzi & Figli"));
+    frm->txtSottoscorta->setText(QStringLiteral("5"));
+    frm->txtPercIva->setText(QStringLiteral("22"));
+    frm->memOnde->setText(QStringLiteral("12/2030"));
+    frm->lblFile01->setText(QStringLiteral("/non/stampato.pdf"));
+    folder.Write(QStringLiteral("Articolo.pdf"), "an older card");
+    frm->cmdPDFClick();
+    const QString path = folder.Path(QStringLiteral("Articolo.pdf"));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.questions, std::vector<QString>{QStringLiteral(
+                                  "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire "
+                                  "il file?")});
+    EXPECT_EQ(host.opened, std::vector<QString>{path});
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {path});
+    for (const char* riga : {"Title:\\s+Scheda informativa\\n", "Subject:\\s+Scheda informativa\\n",
+                             "Author:\\s+Talvero\\n", "Pages:\\s+1\\n", "Page size:\\s+595(\\.\\d+)? x 842"})
+        EXPECT_TRUE(info.contains(QRegularExpression(QString::fromLatin1(riga)))) << riga << qPrintable(info);
+    const QString testo = PdfText(path).simplified();
+    for (const char* s : {"SCHEDA ARTICOLO", "Codice articolo: ART-77", "Marca: Pozzi & Figli",
+                          "Preavviso sottoscorta: 5 pezzi rimasti", "Aliquota IVA: 22", "Scadenza: 12/2030",
+                          "Stampa eseguita in data 15/03/2024 alle ore"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(s))) << s << "\n" << qPrintable(testo);
+    EXPECT_FALSE(testo.contains(QStringLiteral("stampato.pdf")));
+
+    // answering No leaves the file unopened
+    host.Clear();
+    host.answers = {false};
+    frm->cmdPDFClick();
+    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_TRUE(folder.Read(QStringLiteral("Articolo.pdf")).startsWith("%PDF"));
+}
+
+TEST_F(FrmMagazzinoTest, AFailedPdfWarnsAndAsksNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.Path(QStringLiteral("Articolo.pdf"))));
+    frm->cmdPDFClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("Articolo.pdf")));
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_TRUE(host.opened.empty());
+}
+
+TEST_F(FrmMagazzinoTest, APdfWriteFailingAtAnyStepKeepsTheOlderFileWhole)
+{
+    folder.Write(QStringLiteral("Articolo.pdf"), "an older card");
+    frm->txtCodice->setText(QStringLiteral("ART-1"));
+    for (const WriteStepName& passo : kWriteSteps) {
+        SCOPED_TRACE(passo.name);
+        host.Clear();
+        InjectedFault guasto(passo.step);
+        frm->cmdPDFClick();
+        EXPECT_EQ(guasto.Hits(), 1);
+        EXPECT_EQ(host.Texts(), std::vector<QString>{platform::PdfExportFailureText(QStringLiteral("Articolo.pdf"))});
+        EXPECT_TRUE(host.questions.empty());
+        EXPECT_TRUE(host.opened.empty());
+        EXPECT_EQ(folder.Read(QStringLiteral("Articolo.pdf")), QByteArray("an older card"));
+    }
+}
+
+TEST(FrmMagazzinoStampa, PrintGoesThroughThePrintDialog)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils missing";
+    TestFolder folder;
+    PrintToFileHost host;
+    TfrmMagazzino frm;
+    frm.show();
+    host.file = folder.Path(QStringLiteral("stampa.pdf"));
+    frm.txtCodice->setText(QStringLiteral("STAMPA-1"));
+    frm.txtNote->setText(QStringLiteral("  nota  "));
+    frm.cmdStampaClick();
+    EXPECT_EQ(host.printDialogs, 1);
+    const QString testo = PdfText(host.file).simplified();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Codice articolo: STAMPA-1"))) << qPrintable(testo);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Note: nota")));
+    EXPECT_FALSE(folder.Exists(QStringLiteral("Articolo.pdf")));
+
+    host.acceptPrint = false;
+    QFile::remove(host.file);
+    frm.cmdStampaClick();
+    EXPECT_FALSE(folder.Exists(QStringLiteral("stampa.pdf")));
+}
+
+// ---------------------------------------------------------------------------
+// windows opened beside the card
+
+TEST_F(FrmMagazzinoTest, AttachmentsDialogGetsTheLabelsAndWritesThemBack)
+{
+    frm->lblFile02->setText(QStringLiteral("  /dati/foto.jpg "));
+    frm->lblDesc02->setText(QStringLiteral("Foto"));
+    QString tag, file2, desc2;
+    host.onModal = [&](QDialog& d) {
+        auto& dlg = dynamic_cast<TfrmAllegaCartella&>(d);
+        tag = dlg.lblMemory->text();
+        file2 = dlg.txtFile02->text();
+        desc2 = dlg.txtDesc02->text();
+        dlg.txtDesc01->setText(QStringLiteral(" Manuale d'uso "));
+        dlg.btnApplicaClick();
+        return 0;
+    };
+    frm->cmdFileClick();
+    EXPECT_EQ(host.modalDialogs, std::vector<QString>{QStringLiteral("TfrmAllegaCartella")});
+    EXPECT_EQ(tag, QStringLiteral("magazzino"));
+    EXPECT_EQ(file2, QStringLiteral("/dati/foto.jpg"));
+    EXPECT_EQ(desc2, QStringLiteral("Foto"));
+    EXPECT_EQ(frm->lblDesc01->text(), QStringLiteral("Manuale d'uso"));
+    EXPECT_EQ(frm->lblFile02->text(), QStringLiteral("/dati/foto.jpg"));
+    EXPECT_FALSE(folder.Exists(kArchivio));  // nothing reaches the archive before "Salva"
+}
+
+TEST_F(FrmMagazzinoTest, OtherWindowsGoThroughTheirOpenersAndEmptySlotsOpenNothing)
+{
+    std::vector<QString> aperte;
+    frm->cmdTrovaClick();
+    frm->cmdSottoscortaClick();
+    frm->btnPneumaticiClick();
+    EXPECT_TRUE(host.modalDialogs.empty());
+
+    ApriTrovaMagazzino = [&](QWidget* o) { aperte.push_back(o == frm.get() ? "trova" : "?"); };
+    ApriSottoscorta = [&](QWidget* o) { aperte.push_back(o == frm.get() ? "sottoscorta" : "?"); };
+    ApriExpMagazzino = [&](QWidget* o) { aperte.push_back(o == frm.get() ? "esporta" : "?"); };
+    ApriDatiPneumatici = [&](QWidget* o) { aperte.push_back(o == frm.get() ? "pneumatici" : "?"); };
+    ApriGiacenza = [&](QWidget* o, bool aggiungi) {
+        aperte.push_back(o != frm.get() ? "?" : aggiungi ? "+" : "-");
+    };
+    frm->cmdTrovaClick();
+    frm->cmdSottoscortaClick();
+    frm->cmdEsportaClick();
+    frm->btnPneumaticiClick();
+    frm->txtGiacenza->setText(QStringLiteral("  "));
+    frm->btnAggiungiClick();
+    EXPECT_EQ(frm->txtGiacenza->text(), QStringLiteral("0"));  // an empty stock becomes 0 first
+    frm->btnSottraiClick();
+    EXPECT_EQ(aperte, (std::vector<QString>{"trova", "sottoscorta", "esporta", "pneumatici", "+", "-"}));
+    ApriTrovaMagazzino = nullptr;
+    ApriSottoscorta = nullptr;
+    ApriExpMagazzino = nullptr;
+    ApriDatiPneumatici = nullptr;
+    ApriGiacenza = nullptr;
+}
+
+TEST_F(FrmMagazzinoTest, HelpTopicInAFreshViewer)
+{
+    QString titolo, testo;
+    host.onModal = [&](QDialog& d) {
+        auto& g = dynamic_cast<TfrmGuida&>(d);
+        titolo = g.lblTitolo->text();
+        testo = g.txtGuida->text();
+        return 0;
+    };
+    frm->cmdGuidaClick();
+    EXPECT_EQ(host.modalDialogs, std::vector<QString>{QStringLiteral("TfrmGuida")});
+    EXPECT_EQ(titolo, QStringLiteral("Magazzino Prodotti e Servizi."));
+    EXPECT_EQ(TfrmMagazzino::ParagrafiGuida().size(), 12);
+    EXPECT_TRUE(testo.startsWith(TfrmMagazzino::ParagrafiGuida().first()));
+    EXPECT_TRUE(testo.endsWith(TfrmMagazzino::ParagrafiGuida().last()));
+}
