@@ -1,4 +1,4 @@
-#include "receipts/comboedit.h"
+#include "platform/comboedit.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -7,9 +7,9 @@
 #include <QStringListModel>
 #include <QStyle>
 
-namespace receipts {
+namespace platform {
 
-TComboEdit::TComboEdit(QWidget* parent) : platform::TEdit(parent)
+TComboEdit::TComboEdit(QWidget* parent) : TEdit(parent)
 {
     m_model = new QStringListModel(this);
     m_completer = new QCompleter(m_model, this);
@@ -60,4 +60,4 @@ const QStringList& CodiciProvincia()
     return codici;
 }
 
-}  // namespace receipts
+}  // namespace platform
