@@ -193,8 +193,8 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAnagrafica"));
     setWindowTitle(QStringLiteral(" Talvero - Anagrafica Clienti"));
+    resize(kLarghezza + 20, kAltezza + 20);  // the size it comes back to from maximised
     setWindowState(Qt::WindowMaximized);
-    resize(kLarghezza + 20, kAltezza + 20);
     setMouseTracking(true);
     Costruisci();
     FormCreate();

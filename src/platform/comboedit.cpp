@@ -1,5 +1,6 @@
 #include "platform/comboedit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,10 @@ TComboEdit::TComboEdit(QWidget* parent) : TEdit(parent)
     QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     drop->setText(QStringLiteral("Elenco"));
     connect(drop, &QAction::triggered, this, &TComboEdit::DropDown);
+    // the button the edit makes for the action is named as the action
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->accessibleName().isEmpty())
+            b->setAccessibleName(drop->text());
 }
 
 void TComboEdit::SetItems(const QStringList& items)
