@@ -132,6 +132,20 @@ TEST_F(FrmAnagraficaTest, ShowingBlanksTheCardWithTodayAndTheDefaults)
     EXPECT_EQ(frm->txtScadenza->text(), QStringLiteral("05/03/2025"));
 }
 
+TEST_F(FrmAnagraficaTest, RestoringAMinimisedCardKeepsWhatItShows)
+{
+    CreaArchivio(2);
+    Mostra();
+    frm->cmdUltimoClick();
+    frm->txtNote->setText(QStringLiteral("in corso"));
+    frm->showMinimized();
+    QCoreApplication::processEvents();
+    frm->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(frm->txtNote->text(), QStringLiteral("in corso"));
+}
+
 TEST_F(FrmAnagraficaTest, ClosingGoesBackToTheStartMenu)
 {
     Mostra();
@@ -430,6 +444,16 @@ TEST_F(FrmAnagraficaTest, ReturnMovesAlongTheRecordOrderAndFromTheInstalmentBack
     frm->txtRata->setFocus();
     frm->txtRata->TypeKey(platform::vkReturn);
     EXPECT_EQ(Fuoco(), frm->txtCognome);
+
+    // Tab follows the same order (image buttons never take the focus)
+    auto prossimo = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(w->window()));
+        return w;
+    };
+    for (int c = 0; c + 1 < kNumEdit; ++c)
+        EXPECT_EQ(prossimo(frm->Edit(c)), frm->Edit(c + 1)) << frm->Edit(c)->objectName().toStdString();
 }
 
 TEST_F(FrmAnagraficaTest, TypingLimitsCaptionsAndHighlights)
