@@ -631,11 +631,17 @@ void TfrmAnagrafica::cmdSalvaClick()
     } importi[] = {{txtTotale, "Importo totale"}, {txtRata, "Importo rata"}};
     for (const auto& i : importi) {
         const QString t = common::Trim(i.edit->text());
-        if (!t.isEmpty() && !common::ParseNumber(t))
-            return Rifiuta(MsgKind::Warning,
-                           QStringLiteral("Attenzione: l'importo indicato nel campo \"%1\" non è un numero valido.")
-                               .arg(QLatin1String(i.nome)),
-                           i.edit);
+        if (!t.isEmpty() && !common::ParseNumber(t)) {
+            // The box takes the focus from the edit, whose exit rule would
+            // turn the text into "0,00": the user gets back what was typed.
+            const QString digitato = i.edit->text();
+            Rifiuta(MsgKind::Warning,
+                    QStringLiteral("Attenzione: l'importo indicato nel campo \"%1\" non è un numero valido.")
+                        .arg(QLatin1String(i.nome)),
+                    i.edit);
+            i.edit->setText(digitato);
+            return;
+        }
     }
     // Then both get their exit rule, also the one still being typed in, so
     // that what is stored is what the user sees after leaving it.

@@ -16,6 +16,7 @@
 #include "test_folder.h"
 
 #include <QDialog>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEnterEvent>
@@ -288,6 +289,33 @@ TEST_F(FrmAnagraficaTest, SaveStoresAmountsAfterTheirExitRule)
     frm->txtTotale->clear();
     frm->cmdSalvaClick();
     EXPECT_EQ(Archivio().mid(2419, 5), QByteArray("\x04" "0,00"));
+}
+
+// A message box takes the focus from the amount being typed, which runs its
+// exit rule: the refused text is still there when the box closes.
+TEST_F(FrmAnagraficaTest, ARefusedAmountIsStillThereAfterTheWarning)
+{
+    struct FuocoAltrove : RecordingHost {
+        QWidget* altrove = nullptr;
+        void Message(MsgKind kind, const QString& text) override
+        {
+            RecordingHost::Message(kind, text);
+            altrove->setFocus();
+        }
+    } box;
+    box.altrove = frm->txtFax;
+    Mostra();
+    frm->activateWindow();
+    QCoreApplication::processEvents();
+    Compila();
+    frm->txtTotale->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), frm->txtTotale);
+    frm->txtTotale->setText(QStringLiteral("12 euro"));
+    frm->cmdSalvaClick();
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(frm->txtTotale->text(), QStringLiteral("12 euro"));
+    EXPECT_EQ(Fuoco(), frm->txtTotale);
+    EXPECT_TRUE(Archivio().isEmpty());
 }
 
 // --- append and rewrite --------------------------------------------------------
