@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include "customers/frmallegacartella.h"
+#include "customers/frmanagrafica.h"
+#include "customers/frmcartella.h"
 #include "output/aperture_ricevute.h"
 #include "output/frmanteprimaricevuta.h"
 #include "output/frmexpricevute.h"
@@ -47,9 +50,9 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     create(frmIban, new TfrmIban());                      //  7 IBAN check
     create(frmPartitaIva, new TfrmPartitaIva());          //  8 VAT number check
     create(frmSplash, new TfrmSplash());                  //  9 credits
-    // 10 TfrmAnagrafica      (customer card; registers shell::Area::Customers)
-    // 11 TfrmAllegaCartella
-    // 12 TfrmCartella
+    create(frmAnagrafica, new TfrmAnagrafica());          // 10 customer card
+    create(frmAllegaCartella, new TfrmAllegaCartella());  // 11 attachments dialog
+    create(frmCartella, new TfrmCartella());              // 12 customer folder dialog
     // 13 TfrmTrovaClienti
     // 14 TfrmDaRinnovare
     // 15 TfrmExpClienti
@@ -77,6 +80,7 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     // 36 TfrmImportaMagazzino
 
     // The work areas the start menu opens, and the way back to it.
+    shell::SetWorkArea(shell::Area::Customers, frmAnagrafica);
     shell::SetWorkArea(shell::Area::Receipts, frmMenuRicevute);
     platform::ShowStartMenu = [] { frmAvvio->show(); };
     receipts::ShowStatistiche = output::MostraStatistiche;

@@ -3,6 +3,10 @@
 #include "platform/paths.h"
 
 namespace customers {
+
+// The lists read the archive field by field.
+static_assert(common::SchedaParziale<TSchedaCliente>);
+
 namespace {
 
 std::array<DescrizioneCampo, kNumCampi> CostruisciCampi()

@@ -1,5 +1,6 @@
-#include "receipts/comboedit.h"
+#include "platform/comboedit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -7,9 +8,9 @@
 #include <QStringListModel>
 #include <QStyle>
 
-namespace receipts {
+namespace platform {
 
-TComboEdit::TComboEdit(QWidget* parent) : platform::TEdit(parent)
+TComboEdit::TComboEdit(QWidget* parent) : TEdit(parent)
 {
     m_model = new QStringListModel(this);
     m_completer = new QCompleter(m_model, this);
@@ -22,6 +23,10 @@ TComboEdit::TComboEdit(QWidget* parent) : platform::TEdit(parent)
     QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     drop->setText(QStringLiteral("Elenco"));
     connect(drop, &QAction::triggered, this, &TComboEdit::DropDown);
+    // the button the edit makes for the action is named as the action
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->accessibleName().isEmpty())
+            b->setAccessibleName(drop->text());
 }
 
 void TComboEdit::SetItems(const QStringList& items)
@@ -60,4 +65,4 @@ const QStringList& CodiciProvincia()
     return codici;
 }
 
-}  // namespace receipts
+}  // namespace platform

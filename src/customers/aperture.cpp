@@ -1,0 +1,9 @@
+#include "customers/aperture.h"
+
+namespace customers {
+
+Apertura ApriTrovaClienti;
+Apertura ApriDaRinnovare;
+Apertura ApriExpClienti;
+
+}  // namespace customers

@@ -1,0 +1,39 @@
+#pragma once
+// An edit with a drop-down list of fixed entries (the province codes): any
+// text may be typed, an entry picked from the list replaces the text.
+
+#include "platform/widgets.h"
+
+#include <QStringList>
+
+class QCompleter;
+class QStringListModel;
+
+namespace platform {
+
+class TComboEdit : public TEdit {
+    Q_OBJECT
+public:
+    explicit TComboEdit(QWidget* parent = nullptr);
+
+    void SetItems(const QStringList& items);
+    const QStringList& Items() const { return m_items; }
+    // The entry picked from the list, -1 for none.
+    int ItemIndex() const { return m_itemIndex; }
+    // Selects an entry (its text becomes the edit's text); -1 only clears
+    // the selection and leaves the text.
+    void SetItemIndex(int index);
+    // Opens the list.
+    void DropDown();
+
+private:
+    QStringList m_items;
+    int m_itemIndex = -1;
+    QCompleter* m_completer;
+    QStringListModel* m_model;
+};
+
+// The 112 province codes of the province lists (receipt form, customer card), in list order.
+const QStringList& CodiciProvincia();
+
+}  // namespace platform
