@@ -161,21 +161,35 @@ void TEdit::TypeKey(int key, QChar ch)
     keyReleaseEvent(&release);
 }
 
+namespace {
+
+// The focus leaves a field, or comes back to it, only because another
+// window (a message box, a dialog, another program) took the activation or
+// gave it back: the field keeps the focus of its own window, so that is no
+// entering or leaving of the field and runs neither handler. Otherwise a
+// message box about a wrong amount would run the amount's exit rule and
+// wipe what the user typed. The same holds for a window that goes away
+// (hidden, or destroyed with the focus still in it): the form behind the
+// handler may already be half destroyed.
+bool WindowSwitch(const QFocusEvent* e)
+{
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
 void TEdit::focusInEvent(QFocusEvent* e)
 {
     RestoreCursor();
     QLineEdit::focusInEvent(e);
-    if (OnEnter)
+    if (OnEnter && !WindowSwitch(e))
         OnEnter();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    // A window that goes away (hidden, or being destroyed with the focus
-    // still in it) takes the focus along: that is no leaving of the field,
-    // and the form behind the handler may already be half destroyed.
-    if (OnExit && !window()->isHidden())
+    if (OnExit && !WindowSwitch(e) && !window()->isHidden())
         OnExit();
 }
 
@@ -224,17 +238,14 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 void TMemo::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);
-    if (OnEnter)
+    if (OnEnter && !WindowSwitch(e))
         OnEnter();
 }
 
 void TMemo::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
-    // A window that goes away (hidden, or being destroyed with the focus
-    // still in it) takes the focus along: that is no leaving of the field,
-    // and the form behind the handler may already be half destroyed.
-    if (OnExit && !window()->isHidden())
+    if (OnExit && !WindowSwitch(e) && !window()->isHidden())
         OnExit();
 }
 

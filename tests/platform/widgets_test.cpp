@@ -52,11 +52,10 @@ TEST(TEdit, KeyDownCanDiscardKeys)
     EXPECT_EQ(seen.back(), vkReturn);
 }
 
-TEST(TEdit, ExitRunsWhenTheFieldIsLeftNotWhenItsWindowGoesAway)
+TEST(TEdit, EnterAndExitRunWhenTheFieldIsEnteredOrLeftNotWhenItsWindowIsSwitchedOrGoesAway)
 {
-    // A window that is closed, hidden or destroyed with the focus in one of
-    // its fields must not run that field's exit handler: the form behind it
-    // may already be half destroyed.
+    // A window that is switched away from, hidden or destroyed with the
+    // focus in one of its fields must not run that field's handlers.
     for (const bool distruggi : {false, true}) {
         auto* finestra = new QWidget;
         auto* a = new TEdit(finestra);
@@ -78,6 +77,21 @@ TEST(TEdit, ExitRunsWhenTheFieldIsLeftNotWhenItsWindowGoesAway)
         a->setFocus();
         EXPECT_EQ(uscite, (std::vector<QString>{QStringLiteral("a"), QStringLiteral("memo")}));
         uscite.clear();
+        // another window (a message box) taking the activation and giving it
+        // back is no leaving of the field either: its exit rule would wipe
+        // what the user typed
+        int entrate = 0;
+        a->OnEnter = [&] { ++entrate; };
+        QWidget scatola;
+        scatola.show();
+        QApplication::setActiveWindow(&scatola);
+        QApplication::processEvents();
+        ASSERT_FALSE(a->hasFocus());
+        QApplication::setActiveWindow(finestra);
+        QApplication::processEvents();
+        ASSERT_TRUE(a->hasFocus());
+        EXPECT_TRUE(uscite.empty());
+        EXPECT_EQ(entrate, 0);
         if (distruggi)
             delete finestra;
         else
