@@ -530,19 +530,7 @@ void TfrmAnagrafica::CampoKeyDown(int campo, int& key, QChar& ch)
 
 void TfrmAnagrafica::CampoKeyUp(int campo)
 {
-    TEdit* e = m_edit[campo];
-    const QString testo = e->text();
-    const QString t = campo == cEmail ? common::Trim(testo) : common::UpperCase(common::Trim(testo));
-    if (t == testo)
-        return;
-    // The caret stays after the character just typed, moved left only by
-    // the blanks trimmed away before it.
-    const int caret = e->cursorPosition();
-    int iniziali = 0;
-    while (iniziali < testo.size() && testo[iniziali].unicode() <= 32)
-        ++iniziali;
-    e->setText(t);
-    e->setCursorPosition(qBound(0, caret - iniziali, int(t.size())));
+    RifinisciTesto(m_edit[campo], campo != cEmail);
 }
 
 void TfrmAnagrafica::Suggerimento(TButton* pulsante)

@@ -1,5 +1,7 @@
 #include "platform/widgets.h"
 
+#include "common/textutils.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -425,6 +427,20 @@ void TValueLabel::SetValue(const QString& text)
         QAccessibleEvent descrizione(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&descrizione);
     }
+}
+
+void RifinisciTesto(QLineEdit* e, bool maiuscolo)
+{
+    const QString testo = e->text();
+    const QString t = maiuscolo ? common::UpperCase(common::Trim(testo)) : common::Trim(testo);
+    if (t == testo)
+        return;
+    const int caret = e->cursorPosition();
+    int iniziali = 0;
+    while (iniziali < testo.size() && testo[iniziali].unicode() <= 32)
+        ++iniziali;
+    e->setText(t);
+    e->setCursorPosition(qBound(0, caret - iniziali, int(t.size())));
 }
 
 void BindHighlight(TEdit* edit, THighlight* h)

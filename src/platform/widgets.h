@@ -142,6 +142,11 @@ public:
     void Around(QWidget* edit, int margin = 3);
 };
 
+// The typing rule of code fields: the text trimmed and, with `maiuscolo`,
+// its letters a to z in capitals; the caret stays after the character just
+// typed, moved left only by the blanks trimmed away before it. Nothing
+// changes when the text already follows the rule.
+void RifinisciTesto(QLineEdit* edit, bool maiuscolo = true);
 // A label tied to its edit: the edit's accessible name is the label's text.
 QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy = nullptr);
 // Makes `label`, a label that shows a value (a total, a position), read by

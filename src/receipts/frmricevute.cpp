@@ -137,8 +137,10 @@ TfrmRicevute::TfrmRicevute(QWidget* parent)
                                 .ultimo = MsgKind::Error})
 {
     setWindowTitle(QStringLiteral(" Talvero - Archivio ricevute"));
-    setWindowState(Qt::WindowMaximized);
+    // the size it has when restored; then maximised (a resize after the
+    // state would take the maximised state away again)
     resize(kLarghezza + 20, kAltezza + 20);
+    setWindowState(Qt::WindowMaximized);
     setMouseTracking(true);
     Costruisci();
     FormCreate();
@@ -607,10 +609,7 @@ void TfrmRicevute::CampoKeyDown(int campo, int& key, QChar& ch)
 
 void TfrmRicevute::CampoKeyUp(int campo)
 {
-    auto* e = static_cast<TEdit*>(m_campi[campo]);
-    const QString t = common::UpperCase(common::Trim(e->text()));
-    if (t != e->text())
-        e->setText(t);
+    RifinisciTesto(static_cast<TEdit*>(m_campi[campo]));
 }
 
 void TfrmRicevute::Suggerimento(TButton* pulsante)

@@ -94,18 +94,7 @@ void TfrmControllo::TastoCifre(int& key, QChar& ch)
 
 void TfrmControllo::InputMaiuscolo()
 {
-    const QString text = m_input->text();
-    const QString t = common::UpperCase(common::Trim(text));
-    if (t == text)
-        return;
-    // The caret stays after the character just typed, moved left only by
-    // the blanks trimmed away before it.
-    const int caret = m_input->cursorPosition();
-    int leading = 0;
-    while (leading < text.size() && text[leading].unicode() <= 32)
-        ++leading;
-    m_input->setText(t);
-    m_input->setCursorPosition(qBound(0, caret - leading, int(t.size())));
+    RifinisciTesto(m_input);
 }
 
 void TfrmControllo::FormShow()

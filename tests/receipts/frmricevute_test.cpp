@@ -889,6 +889,13 @@ TEST_F(FrmRicevuteTest, CodesAndProvincesAreUpperCased)
     for (QChar c : QStringLiteral("rss "))
         frm->txtCodFiscDitta->TypeKey(0, c);
     EXPECT_EQ(frm->txtCodFiscDitta->text(), QStringLiteral("RSS"));
+    // a correction in the middle stays where the user types it
+    frm->txtCodFiscDitta->setText(QStringLiteral("RSSMRA80A01H501U"));
+    frm->txtCodFiscDitta->setCursorPosition(3);
+    for (QChar c : QStringLiteral("xy"))
+        frm->txtCodFiscDitta->TypeKey(0, c);
+    EXPECT_EQ(frm->txtCodFiscDitta->text(), QStringLiteral("RSSXYMRA80A01H501U"));
+    EXPECT_EQ(frm->txtCodFiscDitta->cursorPosition(), 5);
 
     frm->txtProvDitta->setText(QStringLiteral("fo"));
     frm->txtProvDittaExit();
@@ -896,6 +903,11 @@ TEST_F(FrmRicevuteTest, CodesAndProvincesAreUpperCased)
     frm->txtProvCliente->setText(QStringLiteral("fo "));
     frm->txtProvClienteExit();
     EXPECT_EQ(frm->txtProvCliente->text(), QStringLiteral("FO"));
+}
+
+TEST_F(FrmRicevuteTest, OpensMaximised)
+{
+    EXPECT_TRUE(frm->windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(FrmRicevuteTest, HighlightsFollowTheFocus)
