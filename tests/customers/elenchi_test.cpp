@@ -502,3 +502,75 @@ TEST(ApertureClienti, TheCardAndTheReceiptFormOpenTheSearchWithTheirTag)
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ shared list parts
+
+namespace {
+
+class ParteComuneTest : public ::testing::Test {
+protected:
+    TestFolder folder{QDate(2025, 3, 10)};
+    RecordingHost host;
+
+    void SetUp() override
+    {
+        host.acceptPrint = false;
+        folder.Write(kArchivio,
+                     Archivio({Cliente({{cCognome, "Rossi"}, {cScadenza, "01/03/2025"}, {cPreavviso, "0"}}),
+                               Cliente({{cCognome, "Bianchi"}, {cScadenza, "01/03/2025"}, {cPreavviso, "0"}})}));
+    }
+};
+
+TEST_F(ParteComuneTest, PrintingTakesTheTitleAndTheLinesAsListed)
+{
+    TfrmTrovaClienti trova;
+    trova.btnCercaClick();
+    TfrmDaRinnovare rate(nullptr, true);
+    const std::pair<TfrmElenco*, QString> finestre[] = {
+        {&trova, QStringLiteral("Riepilogo clienti in archivio")},
+        {&rate, QStringLiteral("Riepilogo rate in scadenza o scadute")},
+    };
+    for (const auto& [frm, titolo] : finestre) {
+        frm->btnStampaClick();
+        EXPECT_EQ(frm->frxReport->FindMemo(QStringLiteral("txtTitolo"))->Text(), titolo);
+        const QString memo = frm->frxReport->FindMemo(QStringLiteral("txtRiepilogo"))->Text();
+        EXPECT_EQ(memo.split(u'\n').size(), 2) << titolo.toStdString();
+        EXPECT_TRUE(memo.startsWith(QStringLiteral("Bianchi"))) << titolo.toStdString();
+    }
+    EXPECT_EQ(host.printDialogs, 2);
+}
+
+TEST_F(ParteComuneTest, ReturnWalksTheCriteriaAndFromTheLastBackToTheFirst)
+{
+    TfrmTrovaClienti frm;
+    frm.show();
+    frm.activateWindow();
+    const std::vector<platform::TEdit*> ordine = {frm.txtCognome,  frm.txtNome,     frm.txtCodice,  frm.txtCategoria,
+                                                  frm.txtCodFisc,  frm.txtIva,      frm.txtZona,    frm.txtProdotti,
+                                                  frm.txtAcquisto, frm.txtNote,     frm.txtCognome};
+    for (size_t i = 0; i + 1 < ordine.size(); ++i) {
+        ordine[i]->setFocus();
+        ordine[i]->TypeKey(platform::vkReturn, QChar());
+        EXPECT_EQ(frm.focusWidget(), ordine[i + 1]) << i;
+    }
+}
+
+TEST_F(ParteComuneTest, EveryOpeningStartsTheFindAgain)
+{
+    TfrmTrovaClienti::UltimaChiave = QStringLiteral("vecchia");
+    {
+        TfrmTrovaClienti frm;
+        frm.show();
+        EXPECT_TRUE(TfrmTrovaClienti::UltimaChiave.isEmpty());
+        frm.btnCercaClick();
+        frm.txtTrova->setText(QStringLiteral("ROSSI"));
+        frm.btnTrovaClick();
+        EXPECT_EQ(frm.RigaSelezionata(), 1);
+        EXPECT_EQ(TfrmTrovaClienti::UltimaChiave, QStringLiteral("rossi"));
+    }
+    TfrmDaRinnovare::UltimaChiave = QStringLiteral("vecchia");
+    TfrmDaRinnovare rate;
+    EXPECT_TRUE(TfrmDaRinnovare::UltimaChiave.isEmpty());
+}
+
+}  // namespace
