@@ -1,8 +1,12 @@
 #include "app/startup.h"
 
+#include "customers/aperture_clienti.h"
 #include "customers/frmallegacartella.h"
 #include "customers/frmanagrafica.h"
 #include "customers/frmcartella.h"
+#include "customers/frmdarinnovare.h"
+#include "customers/frmexpclienti.h"
+#include "customers/frmtrovaclienti.h"
 #include "output/aperture_ricevute.h"
 #include "output/frmanteprimaricevuta.h"
 #include "output/frmexpricevute.h"
@@ -53,9 +57,9 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     create(frmAnagrafica, new TfrmAnagrafica());          // 10 customer card
     create(frmAllegaCartella, new TfrmAllegaCartella());  // 11 attachments dialog
     create(frmCartella, new TfrmCartella());              // 12 customer folder dialog
-    // 13 TfrmTrovaClienti
-    // 14 TfrmDaRinnovare
-    // 15 TfrmExpClienti
+    create(frmTrovaClienti, new TfrmTrovaClienti());      // 13 customer search
+    create(frmDaRinnovare, new TfrmDaRinnovare());        // 14 instalments due (builds its list now)
+    create(frmExpClienti, new TfrmExpClienti());          // 15 customers export
     create(frmMagazzino, new TfrmMagazzino());            // 16 item card
     shell::SetWorkArea(shell::Area::Warehouse, frmMagazzino);
     // 17 TfrmTrovaMagazzino
@@ -86,6 +90,8 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     receipts::ShowStatistiche = output::MostraStatistiche;
     // The output windows the receipt form opens.
     output::RegistraAperture();
+    // The customer windows the customer card and the receipt form open.
+    customers::RegistraAperture();
 }
 
 void DestroyForms(std::vector<std::unique_ptr<QWidget>>& forms)

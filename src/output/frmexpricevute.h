@@ -3,20 +3,11 @@
 // open on the receipt form, one grid row per receipt, exported to the
 // spreadsheet "Archivio_Ricevute.xls" in the program's folder. Some columns
 // can be edited in the grid: the change goes into the file, never into the
-// archive.
+// archive. The window is the shared export window.
 
-#include "platform/widgets.h"
+#include "shell/frmesportaarchivio.h"
 
-#include <QDialog>
-
-class QFrame;
-class QLabel;
-class QTableWidget;
-namespace platform {
-class TInfoStrip;
-}
-
-class TfrmExpRicevute : public QDialog {
+class TfrmExpRicevute : public shell::TfrmEsportaArchivio {
     Q_OBJECT
 public:
     explicit TfrmExpRicevute(QWidget* parent = nullptr);
@@ -42,40 +33,6 @@ public:
         colTotale,
         colSaldata,
     };
-    static constexpr int kRigheVuote = 10;
-
-    QWidget* panContainer;
-    QFrame* shpSfondo;
-    QLabel* imgLogo;
-    QLabel* icoHand;
-    QTableWidget* grdRecords;
-    platform::TButton* cmdEsporta;
-    platform::TButton* cmdGuida;
-    platform::TButton* cmdEsci;
-    QFrame* shpInfo;
-    QLabel* panInfo;
-
-    // Loads the grid from the archive named by the receipt form's lblFile.
-    void FormShow();
-    void cmdEsportaClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
-    void cmdEsportaMouseMove();
-    void cmdGuidaMouseMove();
-    void cmdEsciMouseMove();
-    void FormMouseMove();
-
-    // True when the last loading could not read the archive: the grid then
-    // holds nothing that may be exported.
-    bool LetturaFallita() const { return m_letturaFallita; }
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    void SvuotaGriglia();
-    bool m_letturaFallita = false;
-    platform::TInfoStrip* m_info = nullptr;  // holds shpInfo and panInfo
 };
 
 extern TfrmExpRicevute* frmExpRicevute;

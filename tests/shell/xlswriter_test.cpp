@@ -1,4 +1,4 @@
-#include "output/xlswriter.h"
+#include "shell/xlswriter.h"
 #include "platform/dialogs.h"
 #include "recording_host.h"
 #include "test_folder.h"
@@ -6,7 +6,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-using namespace output;
+using namespace shell;
 
 namespace {
 const QByteArray kHead =

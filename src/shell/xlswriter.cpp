@@ -1,4 +1,4 @@
-#include "output/xlswriter.h"
+#include "shell/xlswriter.h"
 
 #include "common/cp1252.h"
 #include "common/textutils.h"
@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace output {
+namespace shell {
 namespace {
 
 QByteArray Cell(const QString& text)
@@ -106,4 +106,4 @@ bool EsportaXls(const QString& fileName, const QString& sheetName,
     return true;
 }
 
-}  // namespace output
+}  // namespace shell

@@ -1,0 +1,184 @@
+#include "customers/elencoclienti.h"
+
+#include "common/textutils.h"
+#include "receipts/schedaricevuta.h"
+
+namespace customers {
+
+using elenco::Colonna;
+
+namespace {
+
+QString CognomeNome(const TSchedaCliente& s)
+{
+    return common::Trim(s[cCognome]) + u' ' + common::Trim(s[cNome]);
+}
+
+}  // namespace
+
+QString RigaCliente(const TSchedaCliente& s)
+{
+    QString r;
+    r.reserve(140);
+    r += Colonna(CognomeNome(s), 28);
+    r += QStringLiteral("  C.F. ");
+    r += Colonna(s[cCodFisc], 16);
+    r += QStringLiteral("  Zona: ");
+    r += Colonna(s[cZona], 24);
+    r += QStringLiteral("  Tel. ");
+    r += Colonna(s[cRecapito], 14);
+    r += QStringLiteral("  Note: ");
+    r += common::Trim(s[cNote]);
+    return r;
+}
+
+QString RigaRata(const TSchedaCliente& s)
+{
+    QString r;
+    r.reserve(140);
+    r += Colonna(CognomeNome(s), 30);
+    r += QStringLiteral("  Tel. ");
+    r += Colonna(s[cRecapito], 12);
+    r += QStringLiteral("  Scad. ");
+    r += Colonna(s[cScadenza], 10);
+    r += QStringLiteral("  Rata: € ");
+    r += Colonna(s[cRata], 15);
+    r += QStringLiteral("  Acquisto: ");
+    r += common::Trim(s[cAcquisto]);
+    return r;
+}
+
+// ---------------------------------------------------------------- search
+
+bool CriterioCompilato(const QString& criterio)
+{
+    return !common::Trim(criterio).isEmpty();
+}
+
+int CriteriCompilati(const CriteriRicerca& criteri)
+{
+    int n = 0;
+    for (const QString& c : criteri)
+        if (CriterioCompilato(c))
+            ++n;
+    return n;
+}
+
+namespace {
+
+struct CriterioAttivo {
+    int campo;
+    QString chiave;  // lower-cased, blanks kept
+};
+
+std::vector<CriterioAttivo> CriteriAttivi(const CriteriRicerca& criteri)
+{
+    std::vector<CriterioAttivo> attivi;
+    for (int i = 0; i < kNumCriteri; ++i)
+        if (CriterioCompilato(criteri[i]))
+            attivi.push_back({kCampiCriteri[i], common::LowerCase(criteri[i])});
+    return attivi;
+}
+
+bool Corrisponde(const TSchedaCliente& s, const std::vector<CriterioAttivo>& attivi)
+{
+    for (const CriterioAttivo& c : attivi)
+        if (!common::LowerCase(s[c.campo]).contains(c.chiave))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool ClienteCorrisponde(const TSchedaCliente& scheda, const CriteriRicerca& criteri)
+{
+    return Corrisponde(scheda, CriteriAttivi(criteri));
+}
+
+std::vector<elenco::RigaElenco> CercaClienti(const QString& percorso, const CriteriRicerca& criteri)
+{
+    const std::vector<CriterioAttivo> attivi = CriteriAttivi(criteri);
+    std::vector<int> campi(kCampiRigaCliente.begin(), kCampiRigaCliente.end());
+    for (const CriterioAttivo& c : attivi)
+        campi.push_back(c.campo);
+
+    ArchivioClienti archivio(percorso);
+    archivio.Open();
+    std::vector<elenco::RigaElenco> righe;
+    righe.reserve(size_t(archivio.Count()));
+    archivio.Scorri([&](const QByteArray& record, int posizione) {
+        const TSchedaCliente s = TSchedaCliente::DecodeCampi(record, campi);
+        if (Corrisponde(s, attivi))
+            righe.push_back({RigaCliente(s), posizione});
+    });
+    archivio.Close();
+    return righe;
+}
+
+// ---------------------------------------------------------------- instalments
+
+std::optional<bool> RataInScadenza(const TSchedaCliente& s, const QDate& oggi)
+{
+    const std::optional<QDate> scadenza = common::ParseDate(common::Trim(s[cScadenza]));
+    const QString preavviso = common::Trim(s[cPreavviso]);
+    if (!scadenza || preavviso.isEmpty() || !common::IsStrANumber(preavviso) || preavviso.size() > 9)
+        return std::nullopt;
+    return scadenza->addDays(-preavviso.toInt()) <= oggi;
+}
+
+std::vector<elenco::RigaElenco> RateInScadenza(const QString& percorso, const QDate& oggi)
+{
+    ArchivioClienti archivio(percorso);
+    archivio.Open();
+    std::vector<elenco::RigaElenco> righe;
+    archivio.Scorri([&](const QByteArray& record, int posizione) {
+        const TSchedaCliente s = TSchedaCliente::DecodeCampi(record, kCampiRigaRata);
+        if (RataInScadenza(s, oggi).value_or(false))
+            righe.push_back({RigaRata(s), posizione});
+    });
+    archivio.Close();
+    return righe;
+}
+
+// ---------------------------------------------------------------- reload
+
+std::optional<TSchedaCliente> ClienteDellaRiga(const QString& percorso, int posizione, const QString& riga,
+                                               QString (*compone)(const TSchedaCliente&))
+{
+    ArchivioClienti archivio(percorso);
+    archivio.Open();
+    std::optional<TSchedaCliente> trovata;
+    if (posizione >= 1 && posizione <= archivio.Count()) {
+        TSchedaCliente s = archivio.Leggi(posizione);
+        if (common::Trim(compone(s)) == common::Trim(riga))
+            trovata = std::move(s);
+    }
+    archivio.Close();
+    return trovata;
+}
+
+// ---------------------------------------------------------------- receipt fill
+
+const std::array<int, kNumCampiRicevuta>& CampiRicevutaCliente()
+{
+    static const std::array<int, kNumCampiRicevuta> campi = {
+        receipts::cCliente,      receipts::cViaCliente,     receipts::cCapCliente,
+        receipts::cCittaCliente, receipts::cProvCliente,    receipts::cCodFiscCliente,
+        receipts::cIvaCliente,   receipts::cBanca,          receipts::cPagamento};
+    return campi;
+}
+
+std::array<QString, kNumCampiRicevuta> TestiRicevuta(const TSchedaCliente& s)
+{
+    const std::array<QString, kNumCampiRicevuta> valori = {
+        CognomeNome(s), s[cIndirizzo], s[cCap], s[cComuneRes], s[cProvRes],
+        s[cCodFisc],    s[cIva],       s[cBanca], s[cPagamento]};
+    std::array<QString, kNumCampiRicevuta> testi;
+    for (int i = 0; i < kNumCampiRicevuta; ++i) {
+        const int capacita = receipts::CampiRicevuta()[CampiRicevutaCliente()[i]].campo.capacity;
+        testi[i] = common::Trim(common::Trim(valori[i]).left(capacita));
+    }
+    return testi;
+}
+
+}  // namespace customers
