@@ -385,6 +385,24 @@ TEST_F(ImportaMagazzinoTest, FailuresLeaveTheArchiveAndTheReceiptUntouched)
     EXPECT_EQ(frm->result(), 0);
 }
 
+TEST_F(ImportaMagazzinoTest, TheCallersLineIsCheckedBeforeAnythingIsWritten)
+{
+    for (const char* tag : {"", "ric_art_31", "ric_art_00", "ric_art_7", "magazzino"}) {
+        host.Clear();
+        frm->lblMemory->setText(tag);
+        Scegli("B2");
+        frm->txtQuant->setText("1");
+        frm->btnAggiornaClick();
+        frm->btnNonAggiornareClick();
+        ASSERT_EQ(host.messages.size(), 2u) << tag;
+        EXPECT_TRUE(host.messages[0].text.startsWith("Attenzione: ")) << tag;
+        EXPECT_EQ(Archivio(), bytes) << tag;
+        EXPECT_EQ(frm->result(), 0) << tag;
+    }
+    for (int r = 1; r <= 30; ++r)
+        EXPECT_EQ(ricevute->Desc(r)->text(), "");
+}
+
 TEST_F(ImportaMagazzinoTest, WithoutUpdateFillsTheLineAndWritesNothing)
 {
     Scegli("B2");
