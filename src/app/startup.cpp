@@ -33,7 +33,14 @@
 #include "validators/frmcodfisc.h"
 #include "validators/frmiban.h"
 #include "validators/frmpartitaiva.h"
+#include "warehouse/aperture_magazzino.h"
+#include "warehouse/frmdatipneumatici.h"
+#include "warehouse/frmexpmagazzino.h"
+#include "warehouse/frmgiacenza.h"
+#include "warehouse/frmimportamagazzino.h"
 #include "warehouse/frmmagazzino.h"
+#include "warehouse/frmsottoscorta.h"
+#include "warehouse/frmtrovamagazzino.h"
 #include "shell/workarea.h"
 
 namespace app {
@@ -62,11 +69,11 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     create(frmExpClienti, new TfrmExpClienti());          // 15 customers export
     create(frmMagazzino, new TfrmMagazzino());            // 16 item card
     shell::SetWorkArea(shell::Area::Warehouse, frmMagazzino);
-    // 17 TfrmTrovaMagazzino
-    // 18 TfrmGiacenza
-    // 19 TfrmSottoscorta
-    // 20 TfrmExpMagazzino
-    // 21 TfrmDatiPneumatici
+    create(frmTrovaMagazzino, new TfrmTrovaMagazzino());  // 17 item search
+    create(frmGiacenza, new TfrmGiacenza());              // 18 stock dialog
+    create(frmSottoscorta, new TfrmSottoscorta());        // 19 under-stock list, built silently now
+    create(frmExpMagazzino, new TfrmExpMagazzino());      // 20 warehouse export
+    create(frmDatiPneumatici, new TfrmDatiPneumatici());  // 21 extra-data dialog
     create(frmMenuRicevute, new TfrmMenuRicevute());      // 22 year chooser
     create(frmRicevute, new TfrmRicevute());              // 23 receipt form
     create(frmStatistiche, new TfrmStatistiche());        // 24 takings chart
@@ -81,7 +88,7 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     create(frmAnteprimaRicevuta, new TfrmAnteprimaRicevuta());  // 33 receipt preview
     create(frmPDF_Ricevuta, new TfrmPDF_Ricevuta());            // 34 receipt PDF
     create(frmStampaRicevuta, new TfrmStampaRicevuta());        // 35 receipt print
-    // 36 TfrmImportaMagazzino
+    create(frmImportaMagazzino, new TfrmImportaMagazzino());    // 36 product picker
 
     // The work areas the start menu opens, and the way back to it.
     shell::SetWorkArea(shell::Area::Customers, frmAnagrafica);
@@ -92,6 +99,9 @@ void CreateForms(std::vector<std::unique_ptr<QWidget>>& forms)
     output::RegistraAperture();
     // The customer windows the customer card and the receipt form open.
     customers::RegistraAperture();
+    // The warehouse windows the item card opens, and the product picker of
+    // the receipt form's import buttons.
+    warehouse::RegistraAperture();
 }
 
 void DestroyForms(std::vector<std::unique_ptr<QWidget>>& forms)
