@@ -3,6 +3,7 @@
 // through the customer card's own buttons (checks, controls and message
 // included). None of them reads or writes more than one record.
 
+#include "archivio_bench.h"
 #include "customers/frmanagrafica.h"
 #include "customers/schedacliente.h"
 #include "platform/dialogs.h"
@@ -18,18 +19,6 @@ using namespace customers;
 namespace {
 
 constexpr int kClienti = 20000;
-
-// Answers every box at once, so the card's handlers run unattended.
-class HostMuto : public platform::DialogHost {
-public:
-    void Message(platform::MsgKind, const QString&) override {}
-    bool Question(const QString&) override { return true; }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    int ShowModal(QDialog&) override { return 0; }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    bool PrintDialog(QWidget*, QPrinter&) override { return false; }
-    void OpenTarget(const QString&) override {}
-};
 
 TSchedaCliente Cliente(int i)
 {
@@ -66,54 +55,25 @@ const QString& Archivio()
 
 void BM_Conteggio(benchmark::State& state)
 {
-    const QString& p = Archivio();
-    for (auto _ : state) {
-        ArchivioClienti a(p);
-        a.Open();
-        benchmark::DoNotOptimize(a.Count());
-        a.Close();
-    }
+    bench::Conteggio<TSchedaCliente>(state, Archivio());
 }
 BENCHMARK(BM_Conteggio)->Unit(benchmark::kMicrosecond);
 
 void BM_LeggiUna(benchmark::State& state)
 {
-    const QString& p = Archivio();
-    int pos = 1;
-    for (auto _ : state) {
-        ArchivioClienti a(p);
-        a.Open();
-        TSchedaCliente s = a.Leggi(pos);
-        benchmark::DoNotOptimize(s);
-        a.Close();
-        pos = (pos - 1 + 7919) % kClienti + 1;
-    }
+    bench::LeggiUna<TSchedaCliente>(state, Archivio(), kClienti);
 }
 BENCHMARK(BM_LeggiUna)->Unit(benchmark::kMicrosecond);
 
 void BM_RiscriviUna(benchmark::State& state)
 {
-    const QString& p = Archivio();
-    const TSchedaCliente s = Cliente(0);
-    for (auto _ : state) {
-        ArchivioClienti a(p);
-        a.Open();
-        a.Riscrivi(kClienti / 2, s);
-        a.Close();
-    }
+    bench::RiscriviUna(state, Archivio(), kClienti / 2, Cliente(0));
 }
 BENCHMARK(BM_RiscriviUna)->Unit(benchmark::kMicrosecond);
 
 void BM_AggiungiUna(benchmark::State& state)
 {
-    const QString& p = Archivio();
-    const TSchedaCliente s = Cliente(0);
-    for (auto _ : state) {
-        ArchivioClienti a(p);
-        a.Open();
-        benchmark::DoNotOptimize(a.Aggiungi(s));
-        a.Close();
-    }
+    bench::AggiungiUna(state, Archivio(), Cliente(0));
 }
 BENCHMARK(BM_AggiungiUna)->Unit(benchmark::kMicrosecond);
 
@@ -121,7 +81,7 @@ BENCHMARK(BM_AggiungiUna)->Unit(benchmark::kMicrosecond);
 void BM_SchedaUltima(benchmark::State& state)
 {
     Archivio();
-    HostMuto host;
+    bench::HostMuto host(true);
     platform::SetHost(&host);
     TfrmAnagrafica frm;
     for (auto _ : state)
@@ -135,7 +95,7 @@ BENCHMARK(BM_SchedaUltima)->Unit(benchmark::kMicrosecond);
 void BM_SchedaSalva(benchmark::State& state)
 {
     Archivio();
-    HostMuto host;
+    bench::HostMuto host(true);
     platform::SetHost(&host);
     TfrmAnagrafica frm;
     frm.CaricaScheda(Cliente(kClienti / 2), kClienti / 2);

@@ -4,6 +4,7 @@
 // filled). Run headless with
 //   QT_QPA_PLATFORM=offscreen build/bench/elenchi_magazzino_bench
 
+#include "archivio_bench.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "warehouse/frmimportamagazzino.h"
@@ -26,23 +27,12 @@ int g_argc = 1;
 char g_name[] = "elenchi_magazzino_bench";
 char* g_argv[] = {g_name, nullptr};
 
-class HostMuto : public platform::DialogHost {
-public:
-    void Message(platform::MsgKind, const QString&) override {}
-    bool Question(const QString&) override { return false; }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    int ShowModal(QDialog&) override { return 0; }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return QString(); }
-    bool PrintDialog(QWidget*, QPrinter&) override { return false; }
-    void OpenTarget(const QString&) override {}
-};
-
 // The program folder with 20,000 items in no order of code, every one at
 // or under its minimum stock.
 void Prepara()
 {
     static QApplication app(g_argc, g_argv);
-    static HostMuto host;
+    static bench::HostMuto host;
     platform::SetHost(&host);
     static QTemporaryDir dir;
     static const bool fatto = [] {

@@ -2,6 +2,7 @@
 // receipt and appending or rewriting one must each stay well under a
 // millisecond; none of them reads or writes more than one record.
 
+#include "archivio_bench.h"
 #include "receipts/schedaricevuta.h"
 
 #include <QFile>
@@ -23,14 +24,7 @@ const QString& Archivio()
         s[cCliente] = QStringLiteral("Rossi Mario");
         s[cData] = QStringLiteral("05/03/2025");
         s[cPrezzo01] = QStringLiteral("100,00");
-        const QByteArray rec = s.Encode();
-        QByteArray all;
-        all.reserve(qsizetype(rec.size()) * kRicevute);
-        for (int i = 0; i < kRicevute; ++i)
-            all += rec;
-        QFile f(p);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(all);
+        bench::ScriviArchivio(p, s, kRicevute);
         return p;
     }();
     return path;
@@ -38,58 +32,31 @@ const QString& Archivio()
 
 void BM_Conteggio(benchmark::State& state)
 {
-    const QString& p = Archivio();
-    for (auto _ : state) {
-        ArchivioRicevute a(p);
-        a.Open();
-        benchmark::DoNotOptimize(a.Count());
-        a.Close();
-    }
+    bench::Conteggio<TSchedaRicevuta>(state, Archivio());
 }
 BENCHMARK(BM_Conteggio)->Unit(benchmark::kMicrosecond);
 
 void BM_LeggiUna(benchmark::State& state)
 {
-    const QString& p = Archivio();
-    int pos = 1;
-    for (auto _ : state) {
-        ArchivioRicevute a(p);
-        a.Open();
-        TSchedaRicevuta s = a.Leggi(pos);
-        benchmark::DoNotOptimize(s);
-        a.Close();
-        pos = (pos - 1 + 7919) % kRicevute + 1;
-    }
+    bench::LeggiUna<TSchedaRicevuta>(state, Archivio(), kRicevute);
 }
 BENCHMARK(BM_LeggiUna)->Unit(benchmark::kMicrosecond);
 
 void BM_AggiungiUna(benchmark::State& state)
 {
-    const QString& p = Archivio();
     TSchedaRicevuta s;
     s[cCliente] = QStringLiteral("Verdi Anna");
     s[cData] = QStringLiteral("06/03/2025");
     s.Saldata = true;
-    for (auto _ : state) {
-        ArchivioRicevute a(p);
-        a.Open();
-        benchmark::DoNotOptimize(a.Aggiungi(s));
-        a.Close();
-    }
+    bench::AggiungiUna(state, Archivio(), s);
 }
 BENCHMARK(BM_AggiungiUna)->Unit(benchmark::kMicrosecond);
 
 void BM_RiscriviUna(benchmark::State& state)
 {
-    const QString& p = Archivio();
     TSchedaRicevuta s;
     s[cCliente] = QStringLiteral("Bianchi");
-    for (auto _ : state) {
-        ArchivioRicevute a(p);
-        a.Open();
-        a.Riscrivi(kRicevute / 2, s);
-        a.Close();
-    }
+    bench::RiscriviUna(state, Archivio(), kRicevute / 2, s);
 }
 BENCHMARK(BM_RiscriviUna)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 // record. Run headless with
 //   QT_QPA_PLATFORM=offscreen build/bench/warehouse_bench
 
+#include "archivio_bench.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "warehouse/frmmagazzino.h"
@@ -25,18 +26,6 @@ int g_argc = 1;
 char g_name[] = "warehouse_bench";
 char* g_argv[] = {g_name, nullptr};
 
-// Answers every box at once, as a user who only presses OK.
-class HostMuto : public platform::DialogHost {
-public:
-    void Message(platform::MsgKind, const QString&) override {}
-    bool Question(const QString&) override { return false; }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    int ShowModal(QDialog&) override { return 0; }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return QString(); }
-    bool PrintDialog(QWidget*, QPrinter&) override { return false; }
-    void OpenTarget(const QString&) override {}
-};
-
 // The program folder with an archive of 20,000 items.
 const QString& Archivio()
 {
@@ -51,14 +40,7 @@ const QString& Archivio()
         s[cCosto] = QStringLiteral("48,50");
         s[cPrezzo] = QStringLiteral("79,90");
         s[cPercIva] = QStringLiteral("22");
-        const QByteArray rec = s.Encode();
-        QByteArray all;
-        all.reserve(qsizetype(rec.size()) * kArticoli);
-        for (int i = 0; i < kArticoli; ++i)
-            all += rec;
-        QFile f(PercorsoMagazzino());
-        if (f.open(QIODevice::WriteOnly))
-            f.write(all);
+        bench::ScriviArchivio(PercorsoMagazzino(), s, kArticoli);
         return PercorsoMagazzino();
     }();
     return path;
@@ -67,7 +49,7 @@ const QString& Archivio()
 TfrmMagazzino& Scheda()
 {
     static QApplication app(g_argc, g_argv);
-    static HostMuto host;
+    static bench::HostMuto host;
     platform::SetHost(&host);
     Archivio();
     static TfrmMagazzino frm;
@@ -76,42 +58,21 @@ TfrmMagazzino& Scheda()
 
 void BM_Conteggio(benchmark::State& state)
 {
-    const QString& p = Archivio();
-    for (auto _ : state) {
-        ArchivioMagazzino a(p);
-        a.Open();
-        benchmark::DoNotOptimize(a.Count());
-        a.Close();
-    }
+    bench::Conteggio<TSchedaMagazzino>(state, Archivio());
 }
 BENCHMARK(BM_Conteggio)->Unit(benchmark::kMicrosecond);
 
 void BM_LeggiUna(benchmark::State& state)
 {
-    const QString& p = Archivio();
-    int pos = 1;
-    for (auto _ : state) {
-        ArchivioMagazzino a(p);
-        a.Open();
-        TSchedaMagazzino s = a.Leggi(pos);
-        benchmark::DoNotOptimize(s);
-        a.Close();
-        pos = (pos - 1 + 7919) % kArticoli + 1;
-    }
+    bench::LeggiUna<TSchedaMagazzino>(state, Archivio(), kArticoli);
 }
 BENCHMARK(BM_LeggiUna)->Unit(benchmark::kMicrosecond);
 
 void BM_RiscriviUna(benchmark::State& state)
 {
-    const QString& p = Archivio();
     TSchedaMagazzino s;
     s[cCodice] = QStringLiteral("ART-9999");
-    for (auto _ : state) {
-        ArchivioMagazzino a(p);
-        a.Open();
-        a.Riscrivi(kArticoli / 2, s);
-        a.Close();
-    }
+    bench::RiscriviUna(state, Archivio(), kArticoli / 2, s);
 }
 BENCHMARK(BM_RiscriviUna)->Unit(benchmark::kMicrosecond);
 

@@ -46,6 +46,23 @@ void LeggiTesti(const QByteArray& record, const Tabella& tabella, std::span<cons
         testi[c] = ReadField(record, tabella[c].campo);
 }
 
+// Writes every text of `testi` into its field of `record` (trimmed,
+// converted and cut to the capacity), and reads every field back: the
+// whole encode and decode of a record made only of text fields.
+template <class Tabella, class Testi>
+void ScriviTesti(QByteArray& record, const Tabella& tabella, const Testi& testi)
+{
+    for (size_t i = 0; i < tabella.size(); ++i)
+        WriteField(record, tabella[i].campo, testi[i]);
+}
+
+template <class Tabella, class Testi>
+void LeggiTesti(const QByteArray& record, const Tabella& tabella, Testi& testi)
+{
+    for (size_t i = 0; i < tabella.size(); ++i)
+        testi[i] = ReadField(record, tabella[i].campo);
+}
+
 // An archive opened for one handler. Open() creates a missing file empty and
 // never empties an existing one; every failure throws ArchiveError. A
 // partial record after the last whole one is not counted, never read, and

@@ -36,18 +36,14 @@ const std::array<DescrizioneCampo, kNumCampi>& CampiCliente()
 QByteArray TSchedaCliente::Encode() const
 {
     QByteArray rec(kDimScheda, '\0');
-    const auto& descr = CampiCliente();
-    for (int i = 0; i < kNumCampi; ++i)
-        common::WriteField(rec, descr[i].campo, campi[i]);
+    common::ScriviTesti(rec, CampiCliente(), campi);
     return rec;
 }
 
 TSchedaCliente TSchedaCliente::Decode(const QByteArray& bytes)
 {
     TSchedaCliente s;
-    const auto& descr = CampiCliente();
-    for (int i = 0; i < kNumCampi; ++i)
-        s.campi[i] = common::ReadField(bytes, descr[i].campo);
+    common::LeggiTesti(bytes, CampiCliente(), s.campi);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "receipts/schedaricevuta.h"
 
+#include "common/archivio.h"
 #include "common/textutils.h"
 #include "platform/paths.h"
 
@@ -62,9 +63,7 @@ QByteArray SaldataNo()
 QByteArray TSchedaRicevuta::Encode() const
 {
     QByteArray rec(kDimScheda, '\0');
-    const auto& descr = CampiRicevuta();
-    for (int i = 0; i < kNumCampi; ++i)
-        common::WriteField(rec, descr[i].campo, campi[i]);
+    common::ScriviTesti(rec, CampiRicevuta(), campi);
     const QByteArray flag = Saldata ? SaldataSi() : SaldataNo();
     for (int i = 0; i < flag.size(); ++i)
         rec[kCampoSaldata.offset + i] = flag[i];
@@ -74,9 +73,7 @@ QByteArray TSchedaRicevuta::Encode() const
 TSchedaRicevuta TSchedaRicevuta::Decode(const QByteArray& bytes)
 {
     TSchedaRicevuta s;
-    const auto& descr = CampiRicevuta();
-    for (int i = 0; i < kNumCampi; ++i)
-        s.campi[i] = common::ReadField(bytes, descr[i].campo);
+    common::LeggiTesti(bytes, CampiRicevuta(), s.campi);
     s.SaldataLetta = common::ReadField(bytes, kCampoSaldata);
     s.Saldata = s.SaldataLetta == QStringLiteral("Sì");
     return s;

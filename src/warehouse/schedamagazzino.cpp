@@ -69,18 +69,14 @@ const std::array<DescrizioneCampoMagazzino, kNumCampiMagazzino>& CampiMagazzino(
 QByteArray TSchedaMagazzino::Encode() const
 {
     QByteArray rec(kDimSchedaMagazzino, '\0');
-    const auto& descr = CampiMagazzino();
-    for (int i = 0; i < kNumCampiMagazzino; ++i)
-        common::WriteField(rec, descr[i].campo, campi[i]);
+    common::ScriviTesti(rec, CampiMagazzino(), campi);
     return rec;
 }
 
 TSchedaMagazzino TSchedaMagazzino::Decode(const QByteArray& bytes)
 {
     TSchedaMagazzino s;
-    const auto& descr = CampiMagazzino();
-    for (int i = 0; i < kNumCampiMagazzino; ++i)
-        s.campi[i] = common::ReadField(bytes, descr[i].campo);
+    common::LeggiTesti(bytes, CampiMagazzino(), s.campi);
     return s;
 }
 
