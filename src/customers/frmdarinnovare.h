@@ -7,9 +7,9 @@
 // (ApriElencoRate), which reports an archive it cannot read; the instance
 // made at start-up builds it silently (creating "Clienti.pro" when missing).
 
-#include "platform/elenco_finestra.h"
+#include "platform/elenco_immediato.h"
 
-class TfrmDaRinnovare : public TfrmElenco {
+class TfrmDaRinnovare : public TfrmElencoImmediato {
     Q_OBJECT
 public:
     // `segnala`: an archive that cannot be read is reported with the
@@ -20,21 +20,10 @@ public:
     // emptied each time one builds its list.
     static QString UltimaChiave;
 
-    platform::TButton* btnChiudi;
-
-    // Builds the list over "Clienti.pro" as of today.
-    void FormCreate();
-    void btnChiudiClick();
-
-    // True when the last build could not read the archive.
-    bool LetturaFallita() const { return m_letturaFallita; }
-
 protected:
+    // The list over "Clienti.pro" as of today.
+    std::vector<elenco::RigaElenco> Elenca() override;
     void Richiama(int posizione, const QString& riga) override;
-
-private:
-    bool m_segnala;
-    bool m_letturaFallita = false;
 };
 
 extern TfrmDaRinnovare* frmDaRinnovare;

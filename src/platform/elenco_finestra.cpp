@@ -77,6 +77,19 @@ TfrmElenco::TfrmElenco(QWidget* owner, QString& ultimaChiave, const Impostazioni
 
 TfrmElenco::~TfrmElenco() = default;
 
+TfrmElenco::Impostazioni TfrmElenco::Richiamo(const QString& titoloStampa, bool ordinato, int larghezzaRighe)
+{
+    Impostazioni i;
+    i.titoloStampa = titoloStampa;
+    i.ordinato = ordinato;
+    i.larghezzaRighe = larghezzaRighe;
+    i.boxListaVuota = MsgKind::Plain;
+    i.invioSuTrova = true;
+    i.richiama = true;
+    i.rigo03 = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
+    return i;
+}
+
 QVBoxLayout* TfrmElenco::LayoutElenco()
 {
     auto* v = new QVBoxLayout;
@@ -94,6 +107,26 @@ QVBoxLayout* TfrmElenco::LayoutElenco()
     v->addLayout(riga);
     v->addWidget(lstRecords, 1);
     return v;
+}
+
+QVBoxLayout* TfrmElenco::DisponiFinestra(const QString& titolo, QSize dimensioni)
+{
+    setWindowTitle(titolo);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(dimensioni);
+    panContainer->setGeometry(0, 0, dimensioni.width(), dimensioni.height());
+    auto* v = new QVBoxLayout(panContainer);
+    v->setContentsMargins(20, 16, 20, 16);
+    v->addLayout(LayoutElenco());
+    return v;
+}
+
+TButton* TfrmElenco::PulsanteChiudi()
+{
+    auto* b = new TButton(QStringLiteral("Chiudi"), panContainer);
+    btnStampa->setMinimumSize(130, 36);
+    b->setMinimumSize(130, 36);
+    return b;
 }
 
 void TfrmElenco::ImpostaConteggio(QLabel* etichetta, const QString& modello)

@@ -41,6 +41,10 @@ public:
         QString rigo03;             // text of lblRigo03 (none when empty)
     };
 
+    // The settings of a list whose lines bring their record back into its
+    // work form on a double click.
+    static Impostazioni Richiamo(const QString& titoloStampa, bool ordinato, int larghezzaRighe = 1400);
+
     ~TfrmElenco() override;
 
     // --- shared components (on panContainer) ---
@@ -87,6 +91,12 @@ protected:
     void ImpostaConteggio(QLabel* etichetta, const QString& modello);
     // The instructions, the find row and the list, ready for the window's layout.
     QVBoxLayout* LayoutElenco();
+    // Gives the window its title and fixed size and lays the list panel
+    // over the whole of it, with the instructions, the find row and the
+    // list; returns the panel's layout for what goes under the list.
+    QVBoxLayout* DisponiFinestra(const QString& titolo, QSize dimensioni);
+    // "Chiudi" on the list panel, as large as "Stampa".
+    platform::TButton* PulsanteChiudi();
 
     // The printed title and memo lines (the list's lines by default).
     virtual QString TitoloStampa() const;

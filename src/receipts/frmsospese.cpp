@@ -1,12 +1,8 @@
 #include "receipts/frmsospese.h"
 
-#include "common/recordfile.h"
 #include "platform/dialogs.h"
 #include "receipts/elencoricevute.h"
 #include "receipts/elencoricevute_finestre.h"
-
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 using namespace platform;
 using namespace receipts;
@@ -14,60 +10,18 @@ using namespace receipts;
 TfrmSospese* frmSospese = nullptr;
 QString TfrmSospese::UltimaChiave;
 
-namespace {
-
-TfrmElenco::Impostazioni ImpostazioniSospese()
+TfrmSospese::TfrmSospese(QWidget* owner)
+    : TfrmElencoImmediato(owner, UltimaChiave, Richiamo(QStringLiteral("Riepilogo ricevute non saldate"), false),
+                          QStringLiteral(" Riepilogo ricevute non saldate"), true)
 {
-    TfrmElenco::Impostazioni i;
-    i.titoloStampa = QStringLiteral("Riepilogo ricevute non saldate");
-    i.ordinato = false;
-    i.boxListaVuota = MsgKind::Plain;
-    i.invioSuTrova = true;
-    i.richiama = true;
-    i.rigo03 = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.");
-    return i;
-}
-
-}  // namespace
-
-TfrmSospese::TfrmSospese(QWidget* owner) : TfrmElenco(owner, UltimaChiave, ImpostazioniSospese())
-{
-    setWindowTitle(QStringLiteral(" Riepilogo ricevute non saldate"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const QSize dim(1000, 640);
-    setFixedSize(dim);
-
-    panContainer->setGeometry(0, 0, dim.width(), dim.height());
-    auto* v = new QVBoxLayout(panContainer);
-    v->setContentsMargins(20, 16, 20, 16);
-    v->addLayout(LayoutElenco());
-    btnChiudi = new TButton(QStringLiteral("Chiudi"), panContainer);
-    btnChiudi->OnClick = [this] { btnChiudiClick(); };
-    btnStampa->setMinimumSize(130, 36);
-    btnChiudi->setMinimumSize(130, 36);
-    auto* basso = new QHBoxLayout;
-    basso->addStretch(1);
-    basso->addWidget(btnStampa);
-    basso->addWidget(btnChiudi);
-    v->addLayout(basso);
-
+    // Only a window that has an owner builds its list.
     if (owner)
         FormCreate();
 }
 
-void TfrmSospese::FormCreate()
+std::vector<elenco::RigaElenco> TfrmSospese::Elenca()
 {
-    AzzeraRicerca();
-    std::vector<elenco::RigaElenco> righe;
-    try {
-        righe = RicevuteNonSaldate(ArchivioAperto());
-    } catch (const common::ArchiveError&) {
-        // No half list: the window opens empty after the message.
-        righe.clear();
-        ShowMessage(ArchiveFailureText());
-    }
-    MostraRighe(std::move(righe));
-    txtTrova->setFocus();
+    return RicevuteNonSaldate(ArchivioAperto());
 }
 
 void TfrmSospese::Richiama(int posizione, const QString& riga)
@@ -75,11 +29,6 @@ void TfrmSospese::Richiama(int posizione, const QString& riga)
     // The line leads to its own record; a receipt that has been paid since
     // the list was built is not loaded.
     RichiamaRicevuta(posizione, riga, RicevutaNonSaldata);
-}
-
-void TfrmSospese::btnChiudiClick()
-{
-    reject();
 }
 
 namespace receipts {

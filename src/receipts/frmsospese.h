@@ -6,11 +6,9 @@
 // (ApriSospese); such a window builds its list while it is created. The
 // instance made at start-up has no owner and reads no archive.
 
-#include "platform/elenco_finestra.h"
+#include "platform/elenco_immediato.h"
 
-class QLabel;
-
-class TfrmSospese : public TfrmElenco {
+class TfrmSospese : public TfrmElencoImmediato {
     Q_OBJECT
 public:
     explicit TfrmSospese(QWidget* owner = nullptr);
@@ -19,13 +17,8 @@ public:
     // emptied each time one builds its list.
     static QString UltimaChiave;
 
-    platform::TButton* btnChiudi;
-
-    // Builds the list (only in a window that has an owner).
-    void FormCreate();
-    void btnChiudiClick();
-
 protected:
+    std::vector<elenco::RigaElenco> Elenca() override;
     void Richiama(int posizione, const QString& riga) override;
 };
 

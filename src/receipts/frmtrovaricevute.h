@@ -5,18 +5,14 @@
 // form. Opened by the receipt form as a fresh modal window with the caller
 // tag "ricevute" (ApriTrovaRicevute).
 
-#include "platform/elenco_finestra.h"
+#include "platform/trova_finestra.h"
 #include "receipts/elencoricevute.h"
-
-#include <array>
-
-class QLabel;
 
 // The criteria, in the order of the window and of Return.
 #define TALVERO_CRITERI(X) \
     X(NumRic) X(Data) X(Cliente) X(CittaCliente) X(IvaCliente) X(CodFiscCliente) X(Pagamento) X(Banca) X(Riferimenti) X(Note)
 
-class TfrmTrovaRicevute : public TfrmElenco {
+class TfrmTrovaRicevute : public TfrmTrova {
     Q_OBJECT
 public:
     explicit TfrmTrovaRicevute(QWidget* owner = nullptr);
@@ -25,56 +21,19 @@ public:
     // emptied each time one is shown.
     static QString UltimaChiave;
 
-    // --- criteria panel ---
-    QWidget* panAvvio;
-    QLabel* lblRigo04;
-    QLabel* lblRigo05;
-    QLabel* lblRigo06;
-#define TALVERO_CRITERIO_MEMBRI(N) \
-    platform::TEdit* txt##N;       \
-    platform::THighlight* eff##N;
-    TALVERO_CRITERI(TALVERO_CRITERIO_MEMBRI)
-#undef TALVERO_CRITERIO_MEMBRI
-    platform::TButton* btnCerca;
-    platform::TButton* btnAnnulla;
-    QLabel* lblAttendere;
-    QLabel* lblConta;   // hidden: number of filled criteria
-    QLabel* lblMemory;  // hidden: caller tag
+    // --- criteria panel: txtN, effN and their handlers ---
+#define TALVERO_CRITERIO_RICEVUTE(N) TALVERO_TROVA_CRITERIO(receipts, N)
+    TALVERO_CRITERI(TALVERO_CRITERIO_RICEVUTE)
+#undef TALVERO_CRITERIO_RICEVUTE
 
-    // --- list panel (besides the shared components) ---
-    platform::TButton* btnChiudi;
-    QLabel* lblTrovate;
-
-    // --- handlers ---
     void FormCreate();
-    void FormShow();
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
-    void FormClose() override;
-#define TALVERO_CRITERIO_HANDLERS(N)                                    \
-    void txt##N##Enter() { CriterioEnter(receipts::c##N); }             \
-    void txt##N##Exit() { CriterioExit(receipts::c##N); }               \
-    void txt##N##KeyDown(int& key, QChar& ch) { CriterioKeyDown(receipts::c##N, key, ch); }
-    TALVERO_CRITERI(TALVERO_CRITERIO_HANDLERS)
-#undef TALVERO_CRITERIO_HANDLERS
 
     // The ten criteria as typed, in the order of the window.
-    receipts::CriteriRicerca Criteri() const;
+    receipts::CriteriRicerca Criteri() const { return CriteriCome<receipts::CriteriRicerca>(); }
 
 protected:
+    std::vector<elenco::RigaElenco> Cerca() override;
     void Richiama(int posizione, const QString& riga) override;
-    void showEvent(QShowEvent* e) override;
-
-private:
-    int IndiceCriterio(int campo) const;
-    void CriterioEnter(int campo);
-    void CriterioExit(int campo);
-    void CriterioKeyDown(int campo, int& key, QChar& ch);
-
-    std::array<platform::TEdit*, receipts::kNumCriteri> m_criteri{};
-    std::array<platform::THighlight*, receipts::kNumCriteri> m_eff{};
 };
 
 extern TfrmTrovaRicevute* frmTrovaRicevute;

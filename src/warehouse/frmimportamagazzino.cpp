@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace platform;
@@ -28,15 +27,17 @@ const QString kPrefisso = QStringLiteral("ric_art_");
 
 TfrmElenco::Impostazioni ImpostazioniImporta()
 {
-    TfrmElenco::Impostazioni i;
-    i.titoloStampa = QStringLiteral("Riepilogo articoli in magazzino");
-    i.ordinato = true;
-    i.larghezzaRighe = 1400;
-    i.boxListaVuota = MsgKind::Plain;
-    i.invioSuTrova = true;
+    TfrmElenco::Impostazioni i = TfrmElenco::Richiamo(QStringLiteral("Riepilogo articoli in magazzino"), true);
     i.richiama = false;  // a single click chooses the item
     i.rigo03 = QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic.");
     return i;
+}
+
+TfrmTrova::ImpostazioniTrova ImpostazioniCriteri()
+{
+    TfrmTrova::ImpostazioniTrova t = CriteriArticoli(QStringLiteral(" Importa articoli da magazzino"), kDim);
+    t.piedeProprio = true;
+    return t;
 }
 
 const QString kNessunArticolo =
@@ -50,44 +51,10 @@ QString TfrmImportaMagazzino::Tag(int riga)
 }
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
-    : TfrmElenco(owner, UltimaChiave, ImpostazioniImporta()), m_criteri(CostruisciPannelloCriteri(this, kDim))
+    : TfrmTrova(owner, UltimaChiave, ImpostazioniImporta(), ImpostazioniCriteri())
 {
-    setWindowTitle(QStringLiteral(" Importa articoli da magazzino"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(kDim);
-
-    panAvvio = m_criteri.panAvvio;
-    txtCodice = m_criteri.Edit(cCodice);
-    txtTipologia = m_criteri.Edit(cTipologia);
-    txtMarca = m_criteri.Edit(cMarca);
-    txtModello = m_criteri.Edit(cModello);
-    txtDescrizione = m_criteri.Edit(cDescrizione);
-    txtAccessori = m_criteri.Edit(cAccessori);
-    txtFornitore = m_criteri.Edit(cFornitore);
-    txtDocumento = m_criteri.Edit(cDocumento);
-    txtCollocazione = m_criteri.Edit(cCollocazione);
-    txtNote = m_criteri.Edit(cNote);
-    btnCerca = m_criteri.btnCerca;
-    btnAnnulla = m_criteri.btnAnnulla;
-    lblAttendere = m_criteri.lblAttendere;
-    lblConta = m_criteri.lblConta;
-    lblMemory = m_criteri.lblMemory;
-    btnCerca->OnClick = [this] { btnCercaClick(); };
-    connect(btnCerca, &QPushButton::pressed, this, [this] { btnCercaMouseDown(); });
-    btnAnnulla->OnClick = [this] { btnAnnullaClick(); };
-
-    // --- list panel ---
-    panContainer->setGeometry(0, 0, kDim.width(), kDim.height());
-    auto* v = new QVBoxLayout(panContainer);
-    v->setContentsMargins(20, 16, 20, 16);
-    v->addLayout(LayoutElenco());
-
-    lblTrovate = new QLabel(QStringLiteral("Il presente elenco contiene 0 schede."), panContainer);
-    SetTextColor(lblTrovate, QColor(0, 139, 139));
-    QFont ft = lblTrovate->font();
-    ft.setBold(true);
-    lblTrovate->setFont(ft);
-    ImpostaConteggio(lblTrovate, QStringLiteral("Il presente elenco contiene %1 schede."));
+    // --- list panel: the count, the chosen item, then the buttons ---
+    QVBoxLayout* v = LayoutContainer();
     v->addWidget(lblTrovate);
 
     // The chosen item.
@@ -135,12 +102,10 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
     btnAggiorna->OnClick = [this] { btnAggiornaClick(); };
     btnNonAggiornare = new TButton(QStringLiteral("Importa articolo senza aggiornare giacenza"), panContainer);
     btnNonAggiornare->OnClick = [this] { btnNonAggiornareClick(); };
-    btnChiudi = new TButton(QStringLiteral("Chiudi"), panContainer);
-    btnChiudi->OnClick = [this] { btnChiudiClick(); };
+    // "Chiudi" is made with the list panel; Tab reaches it after the import buttons.
+    setTabOrder(btnNonAggiornare, btnChiudi);
     for (TButton* b : {btnAggiorna, btnNonAggiornare})
         b->setMinimumSize(300, 36);
-    btnStampa->setMinimumSize(130, 36);
-    btnChiudi->setMinimumSize(130, 36);
     auto* basso = new QHBoxLayout;
     basso->addWidget(btnAggiorna);
     basso->addWidget(btnNonAggiornare);
@@ -148,7 +113,6 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
     basso->addWidget(btnStampa);
     basso->addWidget(btnChiudi);
     v->addLayout(basso);
-    panContainer->hide();
 
     txtQuant->SetTypingLimit(6);
     txtQuant->OnKeyDown = [this](int& key, QChar& ch) { txtQuantKeyDown(key, ch); };
@@ -165,44 +129,16 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
     NessunArticolo();
 }
 
-void TfrmImportaMagazzino::showEvent(QShowEvent* e)
-{
-    TfrmElenco::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
-
-void TfrmImportaMagazzino::FormShow()
-{
-    AzzeraRicerca();
-    txtCodice->setFocus();
-}
-
-void TfrmImportaMagazzino::btnCercaMouseDown()
-{
-    lblAttendere->show();
-    lblAttendere->repaint();
-}
-
-void TfrmImportaMagazzino::btnCercaClick()
+std::vector<elenco::RigaElenco> TfrmImportaMagazzino::Cerca()
 {
     const CriteriRicerca criteri = Criteri();
     lblConta->setText(QString::number(CriteriCompilati(criteri)));
-    std::vector<elenco::RigaElenco> righe;
-    try {
-        righe = CercaArticoli(PercorsoMagazzino(), criteri, TipoRiga::Importazione);
-    } catch (const common::ArchiveError&) {
-        lblAttendere->hide();
-        ShowMessage(ArchiveFailureText());
-        return;
-    }
-    MostraRighe(std::move(righe));
+    return CercaArticoli(PercorsoMagazzino(), criteri, TipoRiga::Importazione);
+}
+
+void TfrmImportaMagazzino::RigheMostrate()
+{
     NessunArticolo();
-    lblAttendere->hide();
-    panContainer->show();
-    panAvvio->hide();
-    txtTrova->clear();
-    txtTrova->setFocus();
 }
 
 void TfrmImportaMagazzino::NessunArticolo()
@@ -377,22 +313,6 @@ void TfrmImportaMagazzino::txtQuantExit()
 {
     effQuant->hide();
     txtQuant->setText(RegolaQuantitaScarico(txtQuant->text()));
-}
-
-void TfrmImportaMagazzino::btnAnnullaClick()
-{
-    reject();
-}
-
-void TfrmImportaMagazzino::btnChiudiClick()
-{
-    reject();
-}
-
-void TfrmImportaMagazzino::FormClose()
-{
-    TfrmElenco::FormClose();
-    lblAttendere->hide();
 }
 
 namespace warehouse {

@@ -14,13 +14,12 @@
 // refusal or a failure leaves the archive and the receipt as they were and
 // the picker open.
 
-#include "platform/elenco_finestra.h"
 #include "warehouse/pannellocriteri.h"
 #include "warehouse/schedamagazzino.h"
 
 class QLabel;
 
-class TfrmImportaMagazzino : public TfrmElenco {
+class TfrmImportaMagazzino : public TfrmTrova {
     Q_OBJECT
 public:
     explicit TfrmImportaMagazzino(QWidget* owner = nullptr);
@@ -29,26 +28,12 @@ public:
     // "ric_art_" and the line number in two digits.
     static QString Tag(int riga);
 
-    // --- criteria panel ---
-    QWidget* panAvvio;
-    platform::TEdit* txtCodice;
-    platform::TEdit* txtTipologia;
-    platform::TEdit* txtMarca;
-    platform::TEdit* txtModello;
-    platform::TEdit* txtDescrizione;
-    platform::TEdit* txtAccessori;
-    platform::TEdit* txtFornitore;
-    platform::TEdit* txtDocumento;
-    platform::TEdit* txtCollocazione;
-    platform::TEdit* txtNote;
-    platform::TButton* btnCerca;
-    platform::TButton* btnAnnulla;
-    QLabel* lblAttendere;
-    QLabel* lblConta;   // hidden: number of filled criteria
-    QLabel* lblMemory;  // hidden: caller tag
+    // --- criteria panel: txtN, effN and their handlers ---
+#define TALVERO_CRITERIO_MAGAZZINO(N) TALVERO_TROVA_CRITERIO(warehouse, N)
+    TALVERO_CRITERI_MAGAZZINO(TALVERO_CRITERIO_MAGAZZINO)
+#undef TALVERO_CRITERIO_MAGAZZINO
 
     // --- list panel (besides the shared components) ---
-    QLabel* lblTrovate;
     QLabel* lblCodice;
     QLabel* lblDescrizione;
     QLabel* lblGiacenza;
@@ -60,13 +45,7 @@ public:
     platform::TButton* btnValore;  // hidden
     platform::TButton* btnAggiorna;
     platform::TButton* btnNonAggiornare;
-    platform::TButton* btnChiudi;
 
-    void FormShow();
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
     // Shows the item of the current line.
     void lstRecordsClick();
     void btnValoreClick();
@@ -74,12 +53,13 @@ public:
     void btnNonAggiornareClick();
     void txtQuantKeyDown(int& key, QChar& ch);
     void txtQuantExit();
-    void FormClose() override;
 
-    warehouse::CriteriRicerca Criteri() const { return m_criteri.Criteri(); }
+    warehouse::CriteriRicerca Criteri() const { return CriteriCome<warehouse::CriteriRicerca>(); }
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    std::vector<elenco::RigaElenco> Cerca() override;
+    // A new list has no chosen item yet.
+    void RigheMostrate() override;
 
 private:
     // The receipt line the caller tag names (1 to 30), 0 for none.
@@ -93,8 +73,6 @@ private:
     void MostraArticolo(const warehouse::TSchedaMagazzino& s, int posizione);
     void NessunArticolo();
     void CompilaRicevuta(int riga, const warehouse::TSchedaMagazzino& s);
-
-    warehouse::PannelloCriteri m_criteri;
 };
 
 extern TfrmImportaMagazzino* frmImportaMagazzino;

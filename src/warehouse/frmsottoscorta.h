@@ -6,9 +6,9 @@
 // never shown and an archive that cannot be read is passed over in
 // silence; the item card opens a fresh one, which reports it.
 
-#include "platform/elenco_finestra.h"
+#include "platform/elenco_immediato.h"
 
-class TfrmSottoscorta : public TfrmElenco {
+class TfrmSottoscorta : public TfrmElencoImmediato {
     Q_OBJECT
 public:
     // Who builds the list: the program's start-up (silent) or the user.
@@ -18,17 +18,10 @@ public:
 
     static QString UltimaChiave;
 
-    platform::TButton* btnChiudi;
-
-    // Builds the list over "Magazzino.pro".
-    void FormCreate();
-    void btnChiudiClick();
-
 protected:
+    // The list over "Magazzino.pro".
+    std::vector<elenco::RigaElenco> Elenca() override;
     void Richiama(int posizione, const QString& riga) override;
-
-private:
-    Origine m_origine;
 };
 
 extern TfrmSottoscorta* frmSottoscorta;

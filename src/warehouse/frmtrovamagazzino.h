@@ -5,12 +5,9 @@
 // Opened by the card as a fresh modal window with the caller tag
 // "magazzino".
 
-#include "platform/elenco_finestra.h"
 #include "warehouse/pannellocriteri.h"
 
-class QLabel;
-
-class TfrmTrovaMagazzino : public TfrmElenco {
+class TfrmTrovaMagazzino : public TfrmTrova {
     Q_OBJECT
 public:
     explicit TfrmTrovaMagazzino(QWidget* owner = nullptr);
@@ -18,43 +15,16 @@ public:
     // The key of the last find-next, emptied each time the window is shown.
     static QString UltimaChiave;
 
-    // --- criteria panel ---
-    QWidget* panAvvio;
-    platform::TEdit* txtCodice;
-    platform::TEdit* txtTipologia;
-    platform::TEdit* txtMarca;
-    platform::TEdit* txtModello;
-    platform::TEdit* txtDescrizione;
-    platform::TEdit* txtAccessori;
-    platform::TEdit* txtFornitore;
-    platform::TEdit* txtDocumento;
-    platform::TEdit* txtCollocazione;
-    platform::TEdit* txtNote;
-    platform::TButton* btnCerca;
-    platform::TButton* btnAnnulla;
-    QLabel* lblAttendere;
-    QLabel* lblConta;   // hidden: number of filled criteria
-    QLabel* lblMemory;  // hidden: caller tag
+    // --- criteria panel: txtN, effN and their handlers ---
+#define TALVERO_CRITERIO_MAGAZZINO(N) TALVERO_TROVA_CRITERIO(warehouse, N)
+    TALVERO_CRITERI_MAGAZZINO(TALVERO_CRITERIO_MAGAZZINO)
+#undef TALVERO_CRITERIO_MAGAZZINO
 
-    // --- list panel (besides the shared components) ---
-    platform::TButton* btnChiudi;
-    QLabel* lblTrovate;
-
-    void FormShow();
-    void btnCercaMouseDown();
-    void btnCercaClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
-    void FormClose() override;
-
-    warehouse::CriteriRicerca Criteri() const { return m_criteri.Criteri(); }
+    warehouse::CriteriRicerca Criteri() const { return CriteriCome<warehouse::CriteriRicerca>(); }
 
 protected:
+    std::vector<elenco::RigaElenco> Cerca() override;
     void Richiama(int posizione, const QString& riga) override;
-    void showEvent(QShowEvent* e) override;
-
-private:
-    warehouse::PannelloCriteri m_criteri;
 };
 
 extern TfrmTrovaMagazzino* frmTrovaMagazzino;
