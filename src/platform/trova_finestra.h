@@ -14,7 +14,6 @@
 #include "platform/elenco_finestra.h"
 
 #include <QSize>
-#include <array>
 #include <vector>
 
 class QLabel;
