@@ -1,5 +1,6 @@
 #include "customers/elencoclienti.h"
 
+#include "common/ricerca.h"
 #include "common/textutils.h"
 #include "receipts/schedaricevuta.h"
 
@@ -52,67 +53,23 @@ QString RigaRata(const TSchedaCliente& s)
 
 bool CriterioCompilato(const QString& criterio)
 {
-    return !common::Trim(criterio).isEmpty();
+    return elenco::CriterioCompilato(criterio);
 }
 
 int CriteriCompilati(const CriteriRicerca& criteri)
 {
-    int n = 0;
-    for (const QString& c : criteri)
-        if (CriterioCompilato(c))
-            ++n;
-    return n;
+    return elenco::CriteriCompilati(criteri);
 }
-
-namespace {
-
-struct CriterioAttivo {
-    int campo;
-    QString chiave;  // lower-cased, blanks kept
-};
-
-std::vector<CriterioAttivo> CriteriAttivi(const CriteriRicerca& criteri)
-{
-    std::vector<CriterioAttivo> attivi;
-    for (int i = 0; i < kNumCriteri; ++i)
-        if (CriterioCompilato(criteri[i]))
-            attivi.push_back({kCampiCriteri[i], common::LowerCase(criteri[i])});
-    return attivi;
-}
-
-bool Corrisponde(const TSchedaCliente& s, const std::vector<CriterioAttivo>& attivi)
-{
-    for (const CriterioAttivo& c : attivi)
-        if (!common::LowerCase(s[c.campo]).contains(c.chiave))
-            return false;
-    return true;
-}
-
-}  // namespace
 
 bool ClienteCorrisponde(const TSchedaCliente& scheda, const CriteriRicerca& criteri)
 {
-    return Corrisponde(scheda, CriteriAttivi(criteri));
+    return elenco::Corrisponde(scheda, criteri, kCampiCriteri);
 }
 
 std::vector<elenco::RigaElenco> CercaClienti(const QString& percorso, const CriteriRicerca& criteri)
 {
-    const std::vector<CriterioAttivo> attivi = CriteriAttivi(criteri);
-    std::vector<int> campi(kCampiRigaCliente.begin(), kCampiRigaCliente.end());
-    for (const CriterioAttivo& c : attivi)
-        campi.push_back(c.campo);
-
-    ArchivioClienti archivio(percorso);
-    archivio.Open();
-    std::vector<elenco::RigaElenco> righe;
-    righe.reserve(size_t(archivio.Count()));
-    archivio.Scorri([&](const QByteArray& record, int posizione) {
-        const TSchedaCliente s = TSchedaCliente::DecodeCampi(record, campi);
-        if (Corrisponde(s, attivi))
-            righe.push_back({RigaCliente(s), posizione});
-    });
-    archivio.Close();
-    return righe;
+    return elenco::CercaNellArchivio<TSchedaCliente>(percorso, criteri, kCampiCriteri, kCampiRigaCliente,
+                                                     RigaCliente);
 }
 
 // ---------------------------------------------------------------- instalments
@@ -128,16 +85,9 @@ std::optional<bool> RataInScadenza(const TSchedaCliente& s, const QDate& oggi)
 
 std::vector<elenco::RigaElenco> RateInScadenza(const QString& percorso, const QDate& oggi)
 {
-    ArchivioClienti archivio(percorso);
-    archivio.Open();
-    std::vector<elenco::RigaElenco> righe;
-    archivio.Scorri([&](const QByteArray& record, int posizione) {
-        const TSchedaCliente s = TSchedaCliente::DecodeCampi(record, kCampiRigaRata);
-        if (RataInScadenza(s, oggi).value_or(false))
-            righe.push_back({RigaRata(s), posizione});
-    });
-    archivio.Close();
-    return righe;
+    return elenco::RigheArchivio<TSchedaCliente>(
+        percorso, kCampiRigaRata, [&](const TSchedaCliente& s) { return RataInScadenza(s, oggi).value_or(false); },
+        RigaRata);
 }
 
 // ---------------------------------------------------------------- reload
@@ -145,16 +95,7 @@ std::vector<elenco::RigaElenco> RateInScadenza(const QString& percorso, const QD
 std::optional<TSchedaCliente> ClienteDellaRiga(const QString& percorso, int posizione, const QString& riga,
                                                QString (*compone)(const TSchedaCliente&))
 {
-    ArchivioClienti archivio(percorso);
-    archivio.Open();
-    std::optional<TSchedaCliente> trovata;
-    if (posizione >= 1 && posizione <= archivio.Count()) {
-        TSchedaCliente s = archivio.Leggi(posizione);
-        if (common::Trim(compone(s)) == common::Trim(riga))
-            trovata = std::move(s);
-    }
-    archivio.Close();
-    return trovata;
+    return elenco::SchedaDellaRiga<TSchedaCliente>(percorso, posizione, riga, compone);
 }
 
 // ---------------------------------------------------------------- receipt fill

@@ -1,6 +1,7 @@
 #include "warehouse/elencomagazzino.h"
 
 #include "common/recordfile.h"
+#include "common/ricerca.h"
 #include "common/textutils.h"
 
 namespace warehouse {
@@ -45,28 +46,6 @@ QString Riga(TipoRiga tipo, const TSchedaMagazzino& s)
 
 namespace {
 
-struct CriterioAttivo {
-    int campo;
-    QString chiave;  // lower-cased, blanks kept
-};
-
-std::vector<CriterioAttivo> CriteriAttivi(const CriteriRicerca& criteri)
-{
-    std::vector<CriterioAttivo> attivi;
-    for (int i = 0; i < kNumCriteri; ++i)
-        if (!common::Trim(criteri[i]).isEmpty())
-            attivi.push_back({kCampiCriteri[i], common::LowerCase(criteri[i])});
-    return attivi;
-}
-
-bool Corrisponde(const TSchedaMagazzino& s, const std::vector<CriterioAttivo>& attivi)
-{
-    for (const CriterioAttivo& c : attivi)
-        if (!common::LowerCase(s[c.campo]).contains(c.chiave))
-            return false;
-    return true;
-}
-
 std::vector<int> CampiRiga(TipoRiga tipo)
 {
     if (tipo == TipoRiga::Articolo)
@@ -87,31 +66,18 @@ std::optional<Decimale> Numero(const QString& testo, Decimale vuoto = Decimale(0
 
 int CriteriCompilati(const CriteriRicerca& criteri)
 {
-    return int(CriteriAttivi(criteri).size());
+    return elenco::CriteriCompilati(criteri);
 }
 
 bool ArticoloCorrisponde(const TSchedaMagazzino& scheda, const CriteriRicerca& criteri)
 {
-    return Corrisponde(scheda, CriteriAttivi(criteri));
+    return elenco::Corrisponde(scheda, criteri, kCampiCriteri);
 }
 
 std::vector<elenco::RigaElenco> CercaArticoli(const QString& percorso, const CriteriRicerca& criteri, TipoRiga tipo)
 {
-    const std::vector<CriterioAttivo> attivi = CriteriAttivi(criteri);
-    std::vector<int> campi = CampiRiga(tipo);
-    for (const CriterioAttivo& c : attivi)
-        campi.push_back(c.campo);
-    ArchivioMagazzino archivio(percorso);
-    archivio.Open();
-    std::vector<elenco::RigaElenco> righe;
-    righe.reserve(size_t(archivio.Count()));
-    archivio.Scorri([&](const QByteArray& record, int posizione) {
-        const TSchedaMagazzino s = TSchedaMagazzino::DecodeCampi(record, campi);
-        if (Corrisponde(s, attivi))
-            righe.push_back({Riga(tipo, s), posizione});
-    });
-    archivio.Close();
-    return righe;
+    return elenco::CercaNellArchivio<TSchedaMagazzino>(percorso, criteri, kCampiCriteri, CampiRiga(tipo),
+                                                       [tipo](const TSchedaMagazzino& s) { return Riga(tipo, s); });
 }
 
 std::optional<bool> SottoScorta(const QString& giacenza, const QString& sottoscorta)
@@ -153,16 +119,8 @@ std::vector<elenco::RigaElenco> ArticoliSottoscorta(const QString& percorso)
 std::optional<TSchedaMagazzino> ArticoloDellaRiga(const QString& percorso, int posizione, const QString& riga,
                                                   TipoRiga tipo)
 {
-    ArchivioMagazzino archivio(percorso);
-    archivio.Open();
-    std::optional<TSchedaMagazzino> trovato;
-    if (posizione >= 1 && posizione <= archivio.Count()) {
-        TSchedaMagazzino s = archivio.Leggi(posizione);
-        if (common::Trim(Riga(tipo, s)) == common::Trim(riga))
-            trovato = std::move(s);
-    }
-    archivio.Close();
-    return trovato;
+    return elenco::SchedaDellaRiga<TSchedaMagazzino>(percorso, posizione, riga,
+                                                     [tipo](const TSchedaMagazzino& s) { return Riga(tipo, s); });
 }
 
 QString MessaggioRifiuto(RifiutoScarico rifiuto)
