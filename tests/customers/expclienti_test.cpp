@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "recording_host.h"
 #include "test_folder.h"
+#include "xls_atteso.h"
 
 #include <QDir>
 #include <QTableWidget>
@@ -29,45 +30,23 @@ QByteArray Record(const std::map<int, QByteArray>& campi)
     return r;
 }
 
-const QByteArray kHead =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-    "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-    "<x:Name>Riepilogo Clienti</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-    "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
-    "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
-    "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
-    "</head><body><table x:str>";
+const QByteArray kHead = XlsTesta("Riepilogo Clienti");
 
 QByteArray HeaderRow()
 {
-    const char* celle[][2] = {
-        {"Cognome e nome Cliente", "250"}, {"Codice fiscale", "200"},   {"Data di nascita", "200"},
-        {"Comune di nascita", "250"},      {"Partita IVA", "200"},      {"Indirizzo di residenza", "250"},
-        {"Citt\xE0 di residenza", "250"},  {"Recapito preferenziale", "250"}, {"Tel. casa", "200"},
-        {"Tel. cellulare", "200"},         {"E-mail", "250"},           {"Professione", "250"},
-        {"IBAN", "300"},                   {"Intestatario C/C", "250"}, {"Modalit\xE0 di pagamento", "250"},
-        {"Prodotti e servizi di interesse", "300"}, {"Tipo documento", "250"}, {"Numero documento", "250"},
-        {"Ente di rilascio", "250"},       {"Data di rilascio", "200"}, {"Data di scadenza", "200"},
-        {"Codice Cliente", "250"},         {"Categoria", "250"},        {"Zona di appartenenza", "250"},
-        {"Note", "300"},
-    };
-    QByteArray r = "<tr>";
-    for (const auto& c : celle)
-        r += QByteArray("<td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=") + c[1] +
-             ">" + c[0] + "</td>";
-    return r + "</tr>";
+    return XlsIntestazione({
+        {"Cognome e nome Cliente", 250}, {"Codice fiscale", 200},   {"Data di nascita", 200},
+        {"Comune di nascita", 250},      {"Partita IVA", 200},      {"Indirizzo di residenza", 250},
+        {"Citt\xE0 di residenza", 250},  {"Recapito preferenziale", 250}, {"Tel. casa", 200},
+        {"Tel. cellulare", 200},         {"E-mail", 250},           {"Professione", 250},
+        {"IBAN", 300},                   {"Intestatario C/C", 250}, {"Modalit\xE0 di pagamento", 250},
+        {"Prodotti e servizi di interesse", 300}, {"Tipo documento", 250}, {"Numero documento", 250},
+        {"Ente di rilascio", 250},       {"Data di rilascio", 200}, {"Data di scadenza", 200},
+        {"Codice Cliente", 250},         {"Categoria", 250},        {"Zona di appartenenza", 250},
+        {"Note", 300},
+    });
 }
 
-QByteArray Row(const std::vector<QByteArray>& celle)
-{
-    QByteArray r = "<tr>";
-    for (const auto& c : celle)
-        r += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>";
-    return r + "</tr>";
-}
-
-const QByteArray kTail = "</table></body></html>";
 
 class ExpClientiTest : public ::testing::Test {
 protected:
@@ -118,7 +97,7 @@ TEST_F(ExpClientiTest, ArchiveExactBytes)
     prima[5] = "Via Roma 1";
     prima[6] = "Cesena";
     seconda[0] = "Neri";
-    EXPECT_EQ(Export(frm), kHead + HeaderRow() + Row(prima) + Row(seconda) + kTail);
+    EXPECT_EQ(Export(frm), kHead + HeaderRow() + XlsRiga(prima) + XlsRiga(seconda) + kXlsCoda);
     ASSERT_EQ(host.questions.size(), 2u);
     EXPECT_TRUE(host.opened.empty());
 }
@@ -150,8 +129,8 @@ TEST_F(ExpClientiTest, AnEmptyArchiveExportsTenEmptyRows)
     EXPECT_EQ(frm.grdRecords->rowCount(), 10);
     QByteArray righe;
     for (int i = 0; i < 10; ++i)
-        righe += Row(std::vector<QByteArray>(25));
-    EXPECT_EQ(Export(frm), kHead + HeaderRow() + righe + kTail);
+        righe += XlsRiga(std::vector<QByteArray>(25));
+    EXPECT_EQ(Export(frm), kHead + HeaderRow() + righe + kXlsCoda);
 }
 
 TEST_F(ExpClientiTest, AGridThatFailedToLoadIsNotExported)

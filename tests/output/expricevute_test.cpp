@@ -9,6 +9,7 @@
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
+#include "xls_atteso.h"
 
 #include <QDir>
 #include <QLabel>
@@ -39,42 +40,19 @@ QByteArray Record(const std::map<int, QByteArray>& campi, bool saldata)
     return r;
 }
 
-const QByteArray kHead =
-    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-    "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-    "<x:Name>Archivio Ricevute</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-    "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents>"
-    "<x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False</x:ProtectScenarios>"
-    "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]-->"
-    "</head><body><table x:str>";
+const QByteArray kHead = XlsTesta("Archivio Ricevute");
 
 QByteArray HeaderRow()
 {
-    const char* celle[][2] = {
-        {"Ricevuta n.", "180"},          {"Data emissione", "180"},     {"Riferimenti", "250"},
-        {"Modalit\xE0 di pagamento", "250"}, {"Banca d'appoggio", "250"}, {"Cognome e nome Cliente", "250"},
-        {"Via e numero civico", "250"},  {"Citt\xE0 di residenza", "250"}, {"Prov.", "120"},
-        {"Partita IVA", "200"},          {"Codice fiscale", "200"},     {"Note", "350"},
-        {"Tot. corrispettivi", "180"},   {"Acconti", "180"},            {"Imposta di bollo", "180"},
-        {"Totale saldato", "180"},       {"Saldata", "80"},
-    };
-    QByteArray r = "<tr>";
-    for (const auto& c : celle)
-        r += QByteArray("<td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=") + c[1] +
-             ">" + c[0] + "</td>";
-    return r + "</tr>";
+    return XlsIntestazione({
+        {"Ricevuta n.", 180},          {"Data emissione", 180},     {"Riferimenti", 250},
+        {"Modalit\xE0 di pagamento", 250}, {"Banca d'appoggio", 250}, {"Cognome e nome Cliente", 250},
+        {"Via e numero civico", 250},  {"Citt\xE0 di residenza", 250}, {"Prov.", 120},
+        {"Partita IVA", 200},          {"Codice fiscale", 200},     {"Note", 350},
+        {"Tot. corrispettivi", 180},   {"Acconti", 180},            {"Imposta di bollo", 180},
+        {"Totale saldato", 180},       {"Saldata", 80},
+    });
 }
-
-QByteArray Row(const std::vector<QByteArray>& celle)
-{
-    QByteArray r = "<tr>";
-    for (const auto& c : celle)
-        r += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>";
-    return r + "</tr>";
-}
-
-const QByteArray kTail = "</table></body></html>";
 
 class ExpRicevuteTest : public ::testing::Test {
 protected:
@@ -131,10 +109,10 @@ TEST_F(ExpRicevuteTest, SmallArchiveExactBytes)
     const QByteArray e;
     EXPECT_EQ(Export(),
               kHead + HeaderRow() +
-                  Row({"7/2024", "05/02/2024", "Rif. 3", "Bonifico", "Banca &amp; Co", "Rossi Mario", "Via Roma 1",
+                  XlsRiga({"7/2024", "05/02/2024", "Rif. 3", "Bonifico", "Banca &amp; Co", "Rossi Mario", "Via Roma 1",
                        "Forl\xEC", "FC", "01234567890", "RSSMRA80A01D704X", "a&lt;b &amp; &quot;c&quot;", "100,00",
                        "10,00", "2,00", "92,00", "S\xEC"}) +
-                  Row({"8/2024", "06/02/2024", e, e, e, "Bianchi", e, e, e, e, e, e, "5,00", e, e, e, "No"}) + kTail);
+                  XlsRiga({"8/2024", "06/02/2024", e, e, e, "Bianchi", e, e, e, e, e, e, "5,00", e, e, e, "No"}) + kXlsCoda);
     ASSERT_EQ(host.questions.size(), 2u);
     EXPECT_TRUE(host.opened.empty());  // "No" to opening the file
 }
@@ -147,8 +125,8 @@ TEST_F(ExpRicevuteTest, EmptyOrMissingArchiveExportsTenEmptyRows)
     EXPECT_EQ(frm->grdRecords->rowCount(), 10);
     QByteArray righe;
     for (int i = 0; i < 10; ++i)
-        righe += Row(std::vector<QByteArray>(17));
-    EXPECT_EQ(Export(), kHead + HeaderRow() + righe + kTail);
+        righe += XlsRiga(std::vector<QByteArray>(17));
+    EXPECT_EQ(Export(), kHead + HeaderRow() + righe + kXlsCoda);
 }
 
 TEST_F(ExpRicevuteTest, EditableCellsGoIntoTheFileNeverIntoTheArchive)

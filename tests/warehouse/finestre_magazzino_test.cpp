@@ -9,6 +9,7 @@
 #include "receipts/frmricevute.h"
 #include "recording_host.h"
 #include "test_folder.h"
+#include "xls_atteso.h"
 #include "warehouse/aperture.h"
 #include "warehouse/aperture_magazzino.h"
 #include "warehouse/elencomagazzino.h"
@@ -607,40 +608,15 @@ TEST_F(FinestreMagazzinoTest, ExtraDataRoundTripThroughTheCardToTheRecord)
 
 // ---------------------------------------------------------------- export
 
-QByteArray Testa()
-{
-    return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:"
-           "excel\" xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\""
-           "text/html; charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets>"
-           "<x:ExcelWorksheet><x:Name>Magazzino</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane>"
-           "<x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-           "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>False"
-           "</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
-           "</xml><![endif]--></head><body><table x:str>";
-}
-
 QByteArray Intestazione()
 {
-    const std::pair<const char*, int> celle[] = {
+    return XlsIntestazione({
         {"Codice articolo", 250}, {"Tipologia", 250}, {"Marca", 250}, {"Modello", 250}, {"Descrizione", 400},
         {"Accessori", 400}, {"Fornitore", 250}, {"Recapito preferenziale", 250}, {"Data acquisto", 200},
         {"Estremi documento acquisto", 350}, {"Modalit\xE0 ordine merce", 350}, {"Giacenza", 200},
         {"Costo", 200}, {"Valore", 200}, {"Prezzo senza IVA", 200}, {"Perc. IVA", 150}, {"Prezzo con IVA", 200},
         {"Collocazione in magazzino", 350}, {"Altezza", 200}, {"Larghezza", 200}, {"Lunghezza", 200},
-        {"Scadenza", 200}, {"Note", 400}};
-    QByteArray r = "<tr>";
-    for (const auto& [testo, larghezza] : celle)
-        r += "<td style=\"text-align: left; font-weight: bold;\" sdnum=\"1040;0;@\" width=" +
-             QByteArray::number(larghezza) + ">" + testo + "</td>";
-    return r + "</tr>";
-}
-
-QByteArray Riga(const std::vector<QByteArray>& celle)
-{
-    QByteArray r = "<tr>";
-    for (const auto& c : celle)
-        r += "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + c + "</td>";
-    return r + "</tr>";
+        {"Scadenza", 200}, {"Note", 400}});
 }
 
 TEST_F(FinestreMagazzinoTest, ExportWritesTheGridWithItsOwnHeadings)
@@ -668,8 +644,8 @@ TEST_F(FinestreMagazzinoTest, ExportWritesTheGridWithItsOwnHeadings)
     frm.cmdEsportaClick();
     const QByteArray e;
     EXPECT_EQ(folder.Read("Magazzino.xls"),
-              Testa() + Intestazione() +
-                  Riga({"A1", "Ricambio", e, e, e, e, e, "tel. 0543", e, "Fatt. 7", e, "2,5", "5", e, e, e, e, e,
+              XlsTesta("Magazzino") + Intestazione() +
+                  XlsRiga({"A1", "Ricambio", e, e, e, e, e, "tel. 0543", e, "Fatt. 7", e, "2,5", "5", e, e, e, e, e,
                         "10 cm", e, e, "2026", "Forl\xEC"}) +
                   "</table></body></html>");
     EXPECT_EQ(Archivio().mid(oOnde, 1), QByteArray(1, '\0'));
@@ -689,8 +665,8 @@ TEST_F(FinestreMagazzinoTest, ExportOfAnEmptyArchiveWritesTenEmptyRows)
     EXPECT_EQ(host.modalDialogs, std::vector<QString>{"TfrmExpMagazzino"});
     QByteArray righe;
     for (int i = 0; i < 10; ++i)
-        righe += Riga(std::vector<QByteArray>(23));
-    EXPECT_EQ(folder.Read("Magazzino.xls"), Testa() + Intestazione() + righe + "</table></body></html>");
+        righe += XlsRiga(std::vector<QByteArray>(23));
+    EXPECT_EQ(folder.Read("Magazzino.xls"), XlsTesta("Magazzino") + Intestazione() + righe + kXlsCoda);
     EXPECT_TRUE(folder.Exists(kArchivio));
     ApriExpMagazzino = ApriTrovaMagazzino = ApriSottoscorta = ApriDatiPneumatici = nullptr;
     ApriGiacenza = nullptr;
