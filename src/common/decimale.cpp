@@ -7,28 +7,123 @@ namespace common {
 namespace {
 
 using Largo = __int128;
+using Naturale = unsigned __int128;
 
-constexpr Largo kMassimo = INT64_MAX;
+constexpr Largo kMassimo = Largo(~Naturale(0) >> 1);
 
-Largo Potenza10(int n)
+Naturale Potenza10(int n)
 {
-    Largo p = 1;
+    Naturale p = 1;
     for (int i = 0; i < n; ++i)
         p *= 10;
     return p;
 }
 
-// Division rounded towards minus infinity (C++ rounds towards zero).
-Largo DividiInBasso(Largo n, Largo d)
+// v x m + a, false when it does not fit in 128 bits.
+bool MoltiplicaAggiungi(Naturale& v, Naturale m, Naturale a)
 {
-    if (d < 0) {
-        n = -n;
-        d = -d;
+    return !__builtin_mul_overflow(v, m, &v) && !__builtin_add_overflow(v, a, &v);
+}
+
+// An unsigned whole number of 256 bits: products of two values held and
+// the numerators of quotients, before they are rounded back.
+struct Doppio {
+    Naturale alto = 0, basso = 0;
+};
+
+Doppio Prodotto128(Naturale a, Naturale b)
+{
+    const Naturale m64 = ~std::uint64_t(0);
+    const Naturale a0 = a & m64, a1 = a >> 64, b0 = b & m64, b1 = b >> 64;
+    const Naturale p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    // the middle column, with its carry into the high half
+    const Naturale medio = (p00 >> 64) + (p01 & m64) + (p10 & m64);
+    Doppio r;
+    r.basso = (medio << 64) | (p00 & m64);
+    r.alto = p11 + (p01 >> 64) + (p10 >> 64) + (medio >> 64);
+    return r;
+}
+
+Doppio Somma(Doppio a, Doppio b)
+{
+    Doppio r;
+    r.basso = a.basso + b.basso;
+    r.alto = a.alto + b.alto + (r.basso < a.basso ? 1 : 0);
+    return r;
+}
+
+Doppio Differenza(Doppio a, Doppio b)  // a >= b
+{
+    Doppio r;
+    r.basso = a.basso - b.basso;
+    r.alto = a.alto - b.alto - (a.basso < b.basso ? 1 : 0);
+    return r;
+}
+
+bool Minore(Doppio a, Doppio b)
+{
+    return a.alto != b.alto ? a.alto < b.alto : a.basso < b.basso;
+}
+
+Doppio Doppio128(Naturale n)
+{
+    return Doppio{0, n};
+}
+
+// a / d rounded towards zero (d not 0), by shifting and subtracting.
+Doppio Quoto(Doppio a, Doppio d)
+{
+    Doppio q, resto;
+    for (int bit = 255; bit >= 0; --bit) {
+        resto.alto = (resto.alto << 1) | (resto.basso >> 127);
+        resto.basso <<= 1;
+        const Naturale parte = bit >= 128 ? a.alto : a.basso;
+        resto.basso |= (parte >> (bit % 128)) & 1;
+        if (!Minore(resto, d)) {
+            resto = Differenza(resto, d);
+            if (bit >= 128)
+                q.alto |= Naturale(1) << (bit - 128);
+            else
+                q.basso |= Naturale(1) << bit;
+        }
     }
-    Largo q = n / d;
-    if (n % d != 0 && n < 0)
-        --q;
     return q;
+}
+
+// floor((m + h) / d), with m negated first when `negativo` (0 <= h < d):
+// the one rounding of a product or a quotient. Nothing when the result is
+// beyond the range.
+std::optional<Largo> DivisoArrotondato(bool negativo, Doppio m, Naturale d, Naturale h)
+{
+    const Doppio dd = Doppio128(d), hh = Doppio128(h);
+    Doppio q;
+    if (!negativo) {
+        q = Quoto(Somma(m, hh), dd);
+    } else {
+        // -m + h >= 0 only when m <= h, and then it is below d: the result is 0
+        if (!Minore(hh, m))
+            return Largo(0);
+        // floor((h - m) / d) = -ceil((m - h) / d)
+        q = Quoto(Somma(Differenza(m, hh), Doppio128(d - 1)), dd);
+    }
+    if (q.alto != 0 || q.basso > Naturale(kMassimo))
+        return std::nullopt;
+    return negativo ? -Largo(q.basso) : Largo(q.basso);
+}
+
+Naturale Modulo(Largo n)
+{
+    return n < 0 ? Naturale(-n) : Naturale(n);
+}
+
+// The whole number of 10^-cifre of a result in those units, brought back
+// to millionths; nothing when it does not fit.
+std::optional<Largo> InUnita(Largo n, int cifre)
+{
+    Largo r = 0;
+    if (__builtin_mul_overflow(n, Largo(Potenza10(Decimale::kCifre - cifre)), &r))
+        return std::nullopt;
+    return r;
 }
 
 int CifreValide(int cifre)
@@ -37,13 +132,21 @@ int CifreValide(int cifre)
 }
 
 // `unita` millionths rounded half up to `cifre` decimals, as a whole number
-// of 10^-cifre.
-Largo Arrotondato(std::int64_t unita, int cifre)
+// of 10^-cifre: floor(unita / d + 1/2), worked out without leaving the
+// range.
+Largo Arrotondato(Largo unita, int cifre)
 {
-    const Largo d = Potenza10(Decimale::kCifre - cifre);
+    const Largo d = Largo(Potenza10(Decimale::kCifre - cifre));
     if (d == 1)
         return unita;
-    return DividiInBasso(Largo(unita) + d / 2, d);
+    // the quotient rounded towards minus infinity and its remainder
+    // 0 <= resto < d (C++ rounds towards zero)
+    Largo q = unita / d, resto = unita % d;
+    if (resto < 0) {
+        resto += d;
+        --q;
+    }
+    return resto >= d / 2 ? q + 1 : q;
 }
 
 // The digits of a magnitude that is a whole number of 10^-cifre, with a
@@ -51,7 +154,7 @@ Largo Arrotondato(std::int64_t unita, int cifre)
 QString TestoDi(Largo n, int cifre)
 {
     const bool negativo = n < 0;
-    unsigned __int128 m = negativo ? (unsigned __int128)(-n) : (unsigned __int128)n;
+    Naturale m = Modulo(n);
     std::string cifreTesto;
     do {
         cifreTesto.insert(cifreTesto.begin(), char('0' + int(m % 10)));
@@ -83,7 +186,7 @@ std::optional<Decimale> Decimale::DaUnita(Largo unita)
 {
     if (unita > kMassimo || unita < -kMassimo)
         return std::nullopt;
-    return Decimale(Unita{std::int64_t(unita)});
+    return Decimale(Unita{unita});
 }
 
 std::optional<Decimale> Decimale::Leggi(const QString& input, int cifre)
@@ -151,23 +254,27 @@ std::optional<Decimale> Decimale::Leggi(const QString& input, int cifre)
         return Decimale();
 
     // value = mantissa x 10^(esponente - dopoVirgola); the result is that
-    // value x 10^cifre rounded half up to a whole number.
+    // value x 10^cifre rounded half up to a whole number. No value held has
+    // more than 39 digits in millionths.
+    constexpr long long kCifreMassime = 39;
     const long long spostamento = esponente - dopoVirgola + cifre;
     const long long numeroCifre = (long long)cifreMantissa.size();
-    Largo intero = 0;
+    Naturale intero = 0;
     if (spostamento >= 0) {
-        // More than 19 digits is beyond any value held.
-        if (numeroCifre + spostamento > 19)
+        if (numeroCifre + spostamento > kCifreMassime)
             return std::nullopt;
         for (char c : cifreMantissa)
-            intero = intero * 10 + (c - '0');
-        intero *= Potenza10(int(spostamento));
+            if (!MoltiplicaAggiungi(intero, 10, Naturale(c - '0')))
+                return std::nullopt;
+        if (!MoltiplicaAggiungi(intero, Potenza10(int(spostamento)), 0))
+            return std::nullopt;
     } else {
         const long long tenute = numeroCifre + spostamento;  // digits before the cut
-        if (tenute > 19)
+        if (tenute > kCifreMassime)
             return std::nullopt;
         for (long long k = 0; k < tenute; ++k)
-            intero = intero * 10 + (cifreMantissa[std::size_t(k)] - '0');
+            if (!MoltiplicaAggiungi(intero, 10, Naturale(cifreMantissa[std::size_t(k)] - '0')))
+                return std::nullopt;
         // The part cut off against one half: its first digit decides,
         // unless it is a 5 (then any further digit that is not 0 makes it
         // more than a half).
@@ -180,17 +287,19 @@ std::optional<Decimale> Decimale::Leggi(const QString& input, int cifre)
         // Half up towards plus infinity: a positive half goes up, a
         // negative half goes towards zero.
         const bool suPositivo = prima > 5 || (prima == 5 && (oltre || !negativo));
-        if (suPositivo)
-            ++intero;
+        if (suPositivo && !MoltiplicaAggiungi(intero, 1, 1))
+            return std::nullopt;
     }
-    intero *= Potenza10(kCifre - cifre);
-    return DaUnita(negativo ? -intero : intero);
+    if (!MoltiplicaAggiungi(intero, Potenza10(kCifre - cifre), 0) || intero > Naturale(kMassimo))
+        return std::nullopt;
+    return DaUnita(negativo ? -Largo(intero) : Largo(intero));
 }
 
 std::optional<Decimale> Decimale::Arrotonda(int cifre) const
 {
     cifre = CifreValide(cifre);
-    return DaUnita(Arrotondato(m_unita, cifre) * Potenza10(kCifre - cifre));
+    const auto r = InUnita(Arrotondato(m_unita, cifre), cifre);
+    return r ? DaUnita(*r) : std::nullopt;
 }
 
 QString Decimale::Testo(int cifreMassime) const
@@ -225,10 +334,13 @@ double Decimale::InDouble() const
 std::optional<Decimale> Decimale::Prodotto(Decimale a, Decimale b, int cifre)
 {
     cifre = CifreValide(cifre);
-    // a x b in 10^-12 units, brought to 10^-cifre with one rounding
-    const Largo d = Potenza10(2 * kCifre - cifre);
-    const Largo r = DividiInBasso(Largo(a.m_unita) * b.m_unita + d / 2, d);
-    return DaUnita(r * Potenza10(kCifre - cifre));
+    // a x b in 10^-12 units (256 bits), brought to 10^-cifre with one
+    // rounding: floor(a b / d + 1/2)
+    const Naturale d = Potenza10(2 * kCifre - cifre);
+    const bool negativo = (a.m_unita < 0) != (b.m_unita < 0);
+    const auto r = DivisoArrotondato(negativo, Prodotto128(Modulo(a.m_unita), Modulo(b.m_unita)), d, d / 2);
+    const auto u = r ? InUnita(*r, cifre) : std::nullopt;
+    return u ? DaUnita(*u) : std::nullopt;
 }
 
 std::optional<Decimale> Decimale::Quoziente(Decimale a, Decimale b, int cifre)
@@ -236,25 +348,29 @@ std::optional<Decimale> Decimale::Quoziente(Decimale a, Decimale b, int cifre)
     if (b.m_unita == 0)
         return std::nullopt;
     cifre = CifreValide(cifre);
-    // floor(a / b x 10^cifre + 1/2) = floor((2 a 10^cifre + b) / 2 b)
-    Largo n = Largo(a.m_unita) * Potenza10(cifre) * 2;
-    Largo d = Largo(b.m_unita) * 2;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    const Largo r = DividiInBasso(n + d / 2, d);
-    return DaUnita(r * Potenza10(kCifre - cifre));
+    // floor(a / b x 10^cifre + 1/2) = floor((2 |a| 10^cifre +- |b|) / 2 |b|),
+    // the numerator in 256 bits (2 |b| still fits in 128 unsigned ones)
+    const bool negativo = (a.m_unita < 0) != (b.m_unita < 0);
+    const Naturale mb = Modulo(b.m_unita);
+    const auto r = DivisoArrotondato(negativo, Prodotto128(Modulo(a.m_unita), Potenza10(cifre) * 2), mb * 2, mb);
+    const auto u = r ? InUnita(*r, cifre) : std::nullopt;
+    return u ? DaUnita(*u) : std::nullopt;
 }
 
 std::optional<Decimale> operator+(Decimale a, Decimale b)
 {
-    return Decimale::DaUnita(Largo(a.m_unita) + b.m_unita);
+    Largo r = 0;
+    if (__builtin_add_overflow(a.m_unita, b.m_unita, &r))
+        return std::nullopt;
+    return Decimale::DaUnita(r);
 }
 
 std::optional<Decimale> operator-(Decimale a, Decimale b)
 {
-    return Decimale::DaUnita(Largo(a.m_unita) - b.m_unita);
+    Largo r = 0;
+    if (__builtin_sub_overflow(a.m_unita, b.m_unita, &r))
+        return std::nullopt;
+    return Decimale::DaUnita(r);
 }
 
 std::optional<Decimale> operator*(Decimale a, Decimale b)

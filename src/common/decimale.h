@@ -1,8 +1,12 @@
 #pragma once
 // Exact decimal numbers for money and stock: a whole number of millionths
-// held in 64 bits, so 0,1 + 0,2 is 0,3 and 1,005 rounds to 1,01 without any
-// binary error. Every operation whose result does not fit says so (an empty
-// optional); nothing ever wraps around.
+// held in 128 bits, so 0,1 + 0,2 is 0,3 and 1,005 rounds to 1,01 without any
+// binary error. The range (33 whole digits) holds every number a field of
+// the program can be typed with and every result computed from such
+// numbers: a product of two 15-digit amounts, the sum of any number of
+// receipt lines. Products and quotients are worked out in 256 bits and
+// rounded once. Every operation whose result does not fit says so (an
+// empty optional); nothing ever wraps around.
 //
 // The text form is the program's number text: a comma as decimal separator,
 // optional sign and exponent ("12", "-3,25", ",5", "1,5e-2"). Rounding
@@ -25,17 +29,17 @@ public:
 
     constexpr Decimale() = default;
     // A whole number (every int fits).
-    constexpr explicit Decimale(int intero) : m_unita(std::int64_t(intero) * kScala) {}
+    constexpr explicit Decimale(int intero) : m_unita(Intero(intero) * kScala) {}
 
-    // The largest value held, 9223372036854,775807; the smallest is its
-    // opposite.
-    static constexpr Decimale Massimo() { return Decimale(Unita{INT64_MAX}); }
+    // The largest value held, 170141183460469231731687303715884,105727
+    // (2^127 - 1 millionths); the smallest is its opposite.
+    static constexpr Decimale Massimo() { return Decimale(Unita{Intero((~static_cast<unsigned __int128>(0)) >> 1)}); }
 
     // The number a text holds, under the number text rules (blanks around it
     // allowed; sign, digits with at most one comma, optional exponent;
     // nothing else), rounded half up to `cifre` decimals (at most kCifre; 0 or
     // less gives a whole number). Nothing when the text is not a number or
-    // its value does not fit ("1E20", "1E308"): such a text is no number.
+    // its value does not fit ("1E40", "1E308"): such a text is no number.
     static std::optional<Decimale> Leggi(const QString& testo, int cifre = kCifre);
 
     // Rounded half up to `cifre` decimals (0 or less: a whole number; kCifre
@@ -67,17 +71,18 @@ public:
     friend constexpr std::strong_ordering operator<=>(Decimale, Decimale) = default;
 
 private:
+    using Intero = __int128;
     struct Unita {
-        std::int64_t n;
+        Intero n;
     };
     constexpr explicit Decimale(Unita u) : m_unita(u.n) {}
     // Nothing when `unita` is outside -Massimo ... Massimo.
-    static std::optional<Decimale> DaUnita(__int128 unita);
+    static std::optional<Decimale> DaUnita(Intero unita);
 
     friend std::optional<Decimale> operator+(Decimale a, Decimale b);
     friend std::optional<Decimale> operator-(Decimale a, Decimale b);
 
-    std::int64_t m_unita = 0;  // the value x 10^kCifre
+    Intero m_unita = 0;  // the value x 10^kCifre
 };
 
 // Sum, difference, product (rounded half up to kCifre decimals) and

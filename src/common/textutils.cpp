@@ -90,7 +90,7 @@ double Rounder(double value, int digits)
 std::optional<double> ParseNumber(const QString& input)
 {
     // The grammar and the range are those of the exact decimal type: a text
-    // whose value it cannot hold ("1E20", "1E308") is no number.
+    // whose value it cannot hold ("1E40", "1E308") is no number.
     if (!Decimale::Leggi(input))
         return std::nullopt;
     QByteArray plain = Trim(input).toLatin1();

@@ -145,8 +145,14 @@ QString MessaggioRifiuto(RifiutoScarico rifiuto)
                               "magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il pulsante per "
                               "importare l'articolo senza aggiornare la giacenza.");
     case RifiutoScarico::NonRegistrabile:
-        return QStringLiteral("Attenzione: la nuova giacenza o il nuovo valore dell'articolo non possono essere "
-                              "registrati nella scheda.");
+        return QStringLiteral("Attenzione: la nuova giacenza dell'articolo supera i 15 caratteri che il campo "
+                              "\"Giacenza\" della scheda può contenere.\n\r\n\rIndicare una quantità diversa "
+                              "oppure utilizzare il pulsante per importare l'articolo senza aggiornare la giacenza.");
+    case RifiutoScarico::ValoreNonRegistrabile:
+        return QStringLiteral("Attenzione: il nuovo valore dell'articolo supera i 15 caratteri che il campo "
+                              "\"Valore (costo x giacenza)\" della scheda può contenere.\n\r\n\rIndicare una "
+                              "quantità diversa oppure utilizzare il pulsante per importare l'articolo senza "
+                              "aggiornare la giacenza.");
     }
     return {};
 }
@@ -166,15 +172,14 @@ std::variant<Scarico, RifiutoScarico> CalcolaScarico(const TSchedaMagazzino& sch
         return RifiutoScarico::CostoNonValido;
     if (*q > *giacenza)
         return RifiutoScarico::QuantitaEccessiva;
-    const std::optional<Decimale> nuova = *giacenza - *q;
-    const std::optional<Decimale> valore = nuova ? Decimale::Prodotto(*costo, *nuova, 2) : std::nullopt;
-    if (!nuova || !valore)
-        return RifiutoScarico::NonRegistrabile;
-    Scarico esito{scheda, nuova->Testo(), valore->TestoDecimali(2)};
     const auto& campi = CampiMagazzino();
-    if (!common::FitsField(campi[cGiacenza].campo, esito.giacenza) ||
-        !common::FitsField(campi[cValore].campo, esito.valore))
+    const std::optional<Decimale> nuova = *giacenza - *q;
+    if (!nuova || !common::FitsField(campi[cGiacenza].campo, nuova->Testo()))
         return RifiutoScarico::NonRegistrabile;
+    const std::optional<Decimale> valore = Decimale::Prodotto(*costo, *nuova, 2);
+    if (!valore || !common::FitsField(campi[cValore].campo, valore->TestoDecimali(2)))
+        return RifiutoScarico::ValoreNonRegistrabile;
+    Scarico esito{scheda, nuova->Testo(), valore->TestoDecimali(2)};
     esito.scheda[cGiacenza] = esito.giacenza;
     esito.scheda[cValore] = esito.valore;
     return esito;

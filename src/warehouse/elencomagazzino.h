@@ -86,7 +86,8 @@ enum class RifiutoScarico {
     GiacenzaNonValida,   // the stored stock is not a number
     CostoNonValido,      // the stored cost is not a number
     QuantitaEccessiva,   // more than the stock
-    NonRegistrabile,     // the new stock or value does not fit its field
+    NonRegistrabile,     // the new stock does not fit its field
+    ValoreNonRegistrabile,  // the new value does not fit its field
 };
 QString MessaggioRifiuto(RifiutoScarico rifiuto);
 

@@ -17,9 +17,19 @@ TfrmGiacenza* frmGiacenza = nullptr;
 
 namespace {
 
-bool TastoDiModifica(int key)
+// The most characters of the card's stock field, and so of the stock
+// typed here and of the total written back.
+constexpr int kLunghezzaGiacenza = 15;
+
+const QString kCrLf2 = QStringLiteral("\r\n\r\n");
+
+// A caption as a message names its field: without the colon.
+QString NomeDi(const QLabel* etichetta)
 {
-    return key == vkBack || key == vkDelete || key == vkLeft || key == vkRight;
+    QString nome = common::Trim(etichetta->text());
+    if (nome.endsWith(u':'))
+        nome.chop(1);
+    return nome;
 }
 
 }  // namespace
@@ -32,6 +42,33 @@ QString TfrmGiacenza::TestoAggiungi()
 QString TfrmGiacenza::TestoSottrai()
 {
     return QStringLiteral("Quantità da sottrarre:");
+}
+
+void TfrmGiacenza::ImpostaModo(bool aggiungi)
+{
+    lblAggiunta->setText(aggiungi ? TestoAggiungi() : TestoSottrai());
+    NomeQuantita();
+}
+
+void TfrmGiacenza::NomeQuantita()
+{
+    txtAggiunta->setAccessibleName(common::Trim(lblAggiunta->text()));
+}
+
+QString TfrmGiacenza::MsgNonNumero(const QString& campo)
+{
+    return QStringLiteral("Attenzione: il campo \"%1\" non contiene un numero valido.").arg(campo) + kCrLf2 +
+           QStringLiteral("Per poter calcolare la nuova giacenza è necessario correggere il valore.");
+}
+
+QString TfrmGiacenza::MsgTotaleTroppoLungo(const QString& totale)
+{
+    const QString numero = totale.isEmpty() ? QString() : QStringLiteral(" ") + totale;
+    return QStringLiteral("Attenzione: la nuova giacenza%1 supera i %2 caratteri che il campo \"Giacenza\" può "
+                          "contenere.")
+               .arg(numero)
+               .arg(kLunghezzaGiacenza) +
+           kCrLf2 + QStringLiteral("Per poter aggiornare la giacenza è necessario ridurre la quantità.");
 }
 
 TfrmGiacenza::TfrmGiacenza(QWidget* owner)
@@ -89,16 +126,19 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
 void TfrmGiacenza::FormCreate()
 {
     txtAggiunta->SetTypingLimit(10);
+    txtGiacenza->SetTypingLimit(kLunghezzaGiacenza);
 }
 
 void TfrmGiacenza::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // the mode may have been set on the label alone
+    NomeQuantita();
     if (!e->spontaneous())
         shell::CentreOnScreen(this);
 }
 
-void TfrmGiacenza::btnTotaleClick()
+bool TfrmGiacenza::CalcolaTotale()
 {
     for (TEdit* e : {txtGiacenza, txtAggiunta, txtTotale})
         if (common::Trim(e->text()).isEmpty())
@@ -106,22 +146,42 @@ void TfrmGiacenza::btnTotaleClick()
     const QString modo = common::Trim(lblAggiunta->text());
     const bool aggiungi = modo == TestoAggiungi();
     if (!aggiungi && modo != TestoSottrai())
-        return;
+        return true;
+    // What is not a number (a stored "n.d.") is named and left as it is:
+    // never taken as 0.
     const std::optional<Decimale> s = Decimale::Leggi(txtGiacenza->text());
+    if (!s) {
+        MessageDlg(MsgKind::Warning, MsgNonNumero(NomeDi(lblGiacenza)));
+        txtGiacenza->setFocus();
+        return false;
+    }
     const std::optional<Decimale> q = Decimale::Leggi(txtAggiunta->text());
-    const std::optional<Decimale> totale = aggiungi ? s + q : s - q;
-    if (!totale) {
-        for (TEdit* e : {txtGiacenza, txtAggiunta, txtTotale})
-            e->setText(QStringLiteral("0"));
-        return;
+    if (!q) {
+        MessageDlg(MsgKind::Warning, MsgNonNumero(NomeDi(lblAggiunta)));
+        txtAggiunta->setFocus();
+        return false;
     }
     // The exact result in number text: a stock of 2,5 stays 2,5.
-    txtTotale->setText(totale->Testo());
+    const std::optional<Decimale> totale = aggiungi ? *s + *q : *s - *q;
+    const QString testo = totale ? totale->Testo() : QString();
+    if (!totale || testo.size() > kLunghezzaGiacenza) {
+        MessageDlg(MsgKind::Warning, MsgTotaleTroppoLungo(testo));
+        txtAggiunta->setFocus();
+        return false;
+    }
+    txtTotale->setText(testo);
+    return true;
+}
+
+void TfrmGiacenza::btnTotaleClick()
+{
+    CalcolaTotale();
 }
 
 void TfrmGiacenza::btnAggiornaClick()
 {
-    btnTotaleClick();
+    if (!CalcolaTotale())
+        return;
     if (frmMagazzino)
         frmMagazzino->txtGiacenza->setText(common::Trim(txtTotale->text()));
     close();
@@ -138,13 +198,7 @@ void TfrmGiacenza::txtGiacenzaKeyDown(int& key, QChar& ch)
         txtAggiunta->setFocus();
         return;
     }
-    const bool modifica = TastoDiModifica(key);
     FiltroNumerico(key, ch, false);
-    // A stock already longer than the field can hold starts again from the
-    // key typed.
-    const QString testo = txtGiacenza->text();
-    if (!modifica && !common::Trim(testo).isEmpty() && testo.size() > 15)
-        txtGiacenza->clear();
 }
 
 void TfrmGiacenza::txtAggiuntaKeyDown(int& key, QChar& ch)
@@ -156,15 +210,29 @@ void TfrmGiacenza::txtAggiuntaKeyDown(int& key, QChar& ch)
     FiltroNumerico(key, ch, false);
 }
 
+namespace {
+
+// The exit rule of both number edits: a number is written as number text
+// (a stock brought over from the card keeps its sign and its decimals),
+// empty gives "0"; a text that is not a number stays as it is, for the
+// total to name it rather than take it as 0.
+void RegolaUscita(TEdit* edit)
+{
+    const warehouse::StatoNumero stato = warehouse::Stato(edit->text());
+    if (stato == warehouse::StatoNumero::Vuoto || stato == warehouse::StatoNumero::Numero)
+        edit->setText(warehouse::RegolaQuantita(edit->text()));
+}
+
+}  // namespace
+
 void TfrmGiacenza::txtGiacenzaExit()
 {
-    // A stock brought over from the card keeps its sign and its decimals.
-    txtGiacenza->setText(warehouse::RegolaQuantita(txtGiacenza->text()));
+    RegolaUscita(txtGiacenza);
 }
 
 void TfrmGiacenza::txtAggiuntaExit()
 {
-    txtAggiunta->setText(warehouse::RegolaQuantita(txtAggiunta->text()));
+    RegolaUscita(txtAggiunta);
 }
 
 namespace warehouse {
@@ -172,7 +240,7 @@ namespace warehouse {
 void ApriGiacenzaScheda(QWidget* owner, bool aggiungi)
 {
     TfrmGiacenza dlg(owner);
-    dlg.lblAggiunta->setText(aggiungi ? TfrmGiacenza::TestoAggiungi() : TfrmGiacenza::TestoSottrai());
+    dlg.ImpostaModo(aggiungi);
     const QString giacenza = frmMagazzino ? common::Trim(frmMagazzino->txtGiacenza->text()) : QStringLiteral("0");
     dlg.txtGiacenza->setText(giacenza);
     dlg.txtAggiunta->setText(QStringLiteral("0"));

@@ -268,6 +268,10 @@ void TfrmImportaMagazzino::btnAggiornaClick()
     }
     if (const auto* rifiuto = std::get_if<RifiutoScarico>(&esito)) {
         MessageDlg(MsgKind::Warning, MessaggioRifiuto(*rifiuto));
+        // a stock or value the item's fields cannot store: the quantity is
+        // what the user can change
+        if (*rifiuto == RifiutoScarico::NonRegistrabile || *rifiuto == RifiutoScarico::ValoreNonRegistrabile)
+            txtQuant->setFocus();
         return;
     }
     const Scarico& scarico = std::get<Scarico>(esito);

@@ -537,7 +537,7 @@ bool TfrmMagazzino::CalcolaPrezzo()
     if (common::Trim(txtPercIva->text()).isEmpty())
         txtPercIva->setText(QStringLiteral("0"));
     txtPrezzo_con_Iva->setText(*esito.testo);
-    return true;
+    return RisultatoEntra(cPrezzo_con_Iva);
 }
 
 bool TfrmMagazzino::CalcolaScorporo()
@@ -552,7 +552,7 @@ bool TfrmMagazzino::CalcolaScorporo()
         txtPrezzo_con_Iva->setText(QStringLiteral("0,00"));
     txtPercIva->setText(RegolaQuantita(txtPercIva->text()));
     txtPrezzo->setText(*esito.testo);
-    return true;
+    return RisultatoEntra(cPrezzo);
 }
 
 bool TfrmMagazzino::CalcolaValore()
@@ -568,7 +568,17 @@ bool TfrmMagazzino::CalcolaValore()
     if (common::Trim(txtGiacenza->text()).isEmpty())
         txtGiacenza->setText(QStringLiteral("0"));
     txtValore->setText(*esito.testo);
-    return true;
+    return RisultatoEntra(cValore);
+}
+
+bool TfrmMagazzino::RisultatoEntra(int campo)
+{
+    // Never cut: the whole result stays on screen and "Salva" refuses it too.
+    if (common::FitsField(CampiMagazzino()[campo].campo, Testo(campo)))
+        return true;
+    MessageDlg(MsgKind::Warning, MsgNumeroTroppoLungo(campo, Testo(campo)));
+    MettiFuoco(campo);
+    return false;
 }
 
 void TfrmMagazzino::btnCalcolaClick()

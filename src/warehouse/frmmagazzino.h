@@ -173,6 +173,10 @@ private:
     bool CalcolaPrezzo();
     bool CalcolaScorporo();
     bool CalcolaValore();
+    // A calculator's result, written whole into its field: false (after a
+    // message naming the field, with the focus there) when the field
+    // cannot store it.
+    bool RisultatoEntra(int campo);
     // Empties the attachments and the two reserved fields.
     void SvuotaAllegati();
 

@@ -33,7 +33,8 @@ QString T(const std::optional<Decimale>& d)
     return d ? d->Testo() : QStringLiteral("nessuno");
 }
 
-const char* const kMassimo = "9223372036854,775807";
+const char* const kMassimo = "170141183460469231731687303715884,105727";
+const char* const kMinimo = "-170141183460469231731687303715884,105727";
 
 }  // namespace
 
@@ -52,12 +53,13 @@ TEST(Decimale, ReadsTheNumberTextExactly)
         // more than six decimals: rounded half up to six
         {"0,0000005", "0,000001"}, {"0,00000049999", "0"}, {"-0,0000005", "0"},
         {"-0,00000050001", "-0,000001"}, {"1,23456789", "1,234568"},
-        // the range: 13 whole digits and 6 decimals, no more
-        {kMassimo, kMassimo}, {"-9223372036854,775807", "-9223372036854,775807"},
-        {"9223372036854,7758074", kMassimo}, {"1E12", "1000000000000"},
-        {"9223372036854,775808", nullptr}, {"-9223372036854,775808", nullptr},
-        {"9223372036854,7758075", nullptr}, {"9999999999999", nullptr}, {"1E13", nullptr},
-        {"1E20", nullptr},   {"1E308", nullptr},     {"1E400", nullptr},    {"1e999999999999999999", nullptr},
+        // the range: 33 whole digits and 6 decimals, no more
+        {kMassimo, kMassimo}, {kMinimo, kMinimo},
+        {"170141183460469231731687303715884,1057274", kMassimo}, {"1E32", "100000000000000000000000000000000"},
+        {"170141183460469231731687303715884,105728", nullptr}, {"-170141183460469231731687303715884,105728", nullptr},
+        {"170141183460469231731687303715884,1057275", nullptr}, {"999999999999999999999999999999999", nullptr},
+        {"1E33", nullptr},   {"1E40", nullptr},      {"0,0000001E40", nullptr}, {"1E12", "1000000000000"},
+        {"1E20", "100000000000000000000"}, {"1E308", nullptr}, {"1E400", nullptr}, {"1e999999999999999999", nullptr},
         // not number text at all
         {"", nullptr},       {"   ", nullptr},        {",", nullptr},        {"1,2,3", nullptr},
         {"12.5", nullptr},   {"1 000", nullptr},      {"abc", nullptr},      {"1E", nullptr},
@@ -87,7 +89,8 @@ TEST(Decimale, ReadsStraightToFewerDecimalsWithOneRounding)
         {"12,34567", 4, "12,3457"},   {"9,99995", 4, "10"},      {"7,5", 0, "8"},
         {"-7,5", 0, "-7"},            {"7,49", -3, "7"},         {"2,675", 2, "2,68"},
         {"1,23456789", 9, "1,234568"},
-        {"9223372036854,5", 0, nullptr},  {"9223372036854,4", 0, "9223372036854"},
+        {"170141183460469231731687303715884,5", 0, nullptr},
+        {"170141183460469231731687303715884,4", 0, "170141183460469231731687303715884"},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(T(Decimale::Leggi(QString::fromLatin1(c.testo), c.cifre)),
@@ -127,17 +130,22 @@ TEST(Decimale, RoundsHalfUpLikeRounder)
 TEST(Decimale, RoundingThatWouldLeaveTheRangeIsReported)
 {
     const Decimale massimo = Decimale::Massimo();
-    EXPECT_FALSE(massimo.Arrotonda(0).has_value());
+    // ...884,105727: up at two, three and five decimals, down at the others
+    EXPECT_FALSE(massimo.Arrotonda(2).has_value());
+    EXPECT_FALSE(massimo.Arrotonda(3).has_value());
     EXPECT_FALSE(massimo.Arrotonda(5).has_value());
+    EXPECT_EQ(T(massimo.Arrotonda(4)), QStringLiteral("170141183460469231731687303715884,1057"));
     EXPECT_EQ(T(massimo.Arrotonda(6)), QString::fromLatin1(kMassimo));
-    EXPECT_EQ(T(massimo.Arrotonda(-2)), QStringLiteral("nessuno"));
-    EXPECT_FALSE((-massimo).Arrotonda(0).has_value());                    // -...855 is past the end
-    EXPECT_EQ(T(D("9223372036854,4").Arrotonda(0)), QStringLiteral("9223372036854"));
-    EXPECT_EQ(T(D("-9223372036854,5").Arrotonda(0)), QStringLiteral("-9223372036854"));
+    EXPECT_EQ(T(massimo.Arrotonda(-2)), QStringLiteral("170141183460469231731687303715884"));
+    EXPECT_EQ(T((-massimo).Arrotonda(0)), QStringLiteral("-170141183460469231731687303715884"));
+    EXPECT_FALSE((-massimo).Arrotonda(2).has_value());  // -...884,11 is past the end
+    EXPECT_EQ(T(D("170141183460469231731687303715883,5").Arrotonda(0)), QStringLiteral("170141183460469231731687303715884"));
+    EXPECT_EQ(T(D("-170141183460469231731687303715883,5").Arrotonda(0)), QStringLiteral("-170141183460469231731687303715883"));
     // The texts never fail: they are written from a wider value.
-    EXPECT_EQ(massimo.Testo(0), QStringLiteral("9223372036855"));
-    EXPECT_EQ(massimo.TestoDecimali(2), QStringLiteral("9223372036854,78"));
-    EXPECT_EQ((-massimo).Testo(2), QStringLiteral("-9223372036854,78"));
+    EXPECT_EQ(massimo.Testo(0), QStringLiteral("170141183460469231731687303715884"));
+    EXPECT_EQ(massimo.TestoDecimali(2), QStringLiteral("170141183460469231731687303715884,11"));
+    EXPECT_EQ((-massimo).Testo(2), QStringLiteral("-170141183460469231731687303715884,11"));
+    EXPECT_EQ(D("170141183460469231731687303715883,999999").Testo(2), QStringLiteral("170141183460469231731687303715884"));
 }
 
 TEST(Decimale, WritesGeneralAndFixedDecimalText)
@@ -195,12 +203,13 @@ TEST(Decimale, FourOperationsExactOrReported)
         {"-0,000001", Per, "0,5", "0"},       {"0,000001", Diviso, "2", "0,000001"}, {"-0,000001", Diviso, "2", "0"},
         // the range, at both ends
         {kMassimo, Meno, kMassimo, "0"},      {kMassimo, Piu, "0", kMassimo},      {kMassimo, Piu, "0,000001", nullptr},
-        {"-9223372036854,775807", Meno, "0,000001", nullptr},
-        {"-9223372036854,775807", Piu, "-9223372036854,775807", nullptr},
-        {"1E12", Per, "9", "9000000000000"},  {"1E12", Per, "10", nullptr},        {"5000000", Per, "5000000", nullptr},
-        {kMassimo, Per, "-1", "-9223372036854,775807"},
-        {kMassimo, Per, kMassimo, nullptr},   {kMassimo, Diviso, "0,5", nullptr},  {kMassimo, Diviso, "2", "4611686018427,387904"},
-        {"9223372036854", Diviso, "0,000001", nullptr},
+        {kMinimo, Meno, "0,000001", nullptr}, {kMinimo, Piu, kMinimo, nullptr}, {kMinimo, Meno, kMassimo, nullptr},
+        {"1E32", Per, "1,7", "170000000000000000000000000000000"}, {"1E32", Per, "2", nullptr},
+        {"1E16", Per, "1E16", "100000000000000000000000000000000"}, {"1E17", Per, "1E16", nullptr},
+        {kMassimo, Per, "-1", kMinimo},       {kMinimo, Per, "-1", kMassimo},
+        {kMassimo, Per, kMassimo, nullptr},   {kMassimo, Diviso, "0,5", nullptr},
+        {kMassimo, Diviso, "2", "85070591730234615865843651857942,052864"},
+        {"170141183460469231731687303715884", Diviso, "0,000001", nullptr},
         {"1", Diviso, "0", nullptr},          {"0", Diviso, "0", nullptr},         {"0", Diviso, "7", "0"},
     };
     for (const Caso& c : casi) {
@@ -238,8 +247,13 @@ TEST(Decimale, ProductAndQuotientRoundedOnceToFewerDecimals)
     EXPECT_EQ(T(Decimale::Prodotto(D("1,005"), Decimale(1), 2)), QStringLiteral("1,01"));
     EXPECT_EQ(T(Decimale::Prodotto(D("-1,005"), Decimale(1), 2)), QStringLiteral("-1"));
     EXPECT_EQ(T(Decimale::Prodotto(D("0,999999"), D("0,999999"), 4)), QStringLiteral("1"));
-    EXPECT_EQ(T(Decimale::Prodotto(D("9223372036854,4"), Decimale(1), 0)), QStringLiteral("9223372036854"));
-    EXPECT_FALSE(Decimale::Prodotto(Decimale::Massimo(), Decimale(1), 0).has_value());
+    EXPECT_EQ(T(Decimale::Prodotto(D("170141183460469231731687303715883,4"), Decimale(1), 0)),
+              QStringLiteral("170141183460469231731687303715883"));
+    EXPECT_EQ(T(Decimale::Prodotto(D("170141183460469231731687303715883,5"), Decimale(1), 0)),
+              QStringLiteral("170141183460469231731687303715884"));
+    EXPECT_FALSE(Decimale::Prodotto(Decimale::Massimo(), Decimale(1), 2).has_value());  // ...884,11
+    EXPECT_FALSE(Decimale::Quoziente(-Decimale::Massimo(), Decimale(1), 2).has_value());
+    EXPECT_EQ(T(Decimale::Prodotto(Decimale::Massimo(), Decimale(1), 0)), QStringLiteral("170141183460469231731687303715884"));
     EXPECT_FALSE(Decimale::Quoziente(Decimale(1), Decimale(), 2).has_value());
 }
 
@@ -275,6 +289,99 @@ TEST(Decimale, WarehousePriceVatAndStockValue)
     }
 }
 
+TEST(Decimale, WideValuesOfFullFieldsAndTheirResults)
+{
+    // Every number a 15-character field can hold, and what the program
+    // computes from such numbers: exact to the last digit, halves rounded
+    // up, and only what leaves the range missing.
+    enum Op { Leggi, Piu, Meno, Per, Diviso };
+    struct Caso {
+        const char* a;
+        Op op;
+        const char* b;  // Leggi: unused
+        int cifre;      // decimals of the one rounding
+        const char* risultato;  // nullptr: does not fit
+    } casi[] = {
+        // the texts of full fields, with and without a comma
+        {"999999999999999", Leggi, "", 6, "999999999999999"},
+        {"123456789012345", Leggi, "", 4, "123456789012345"},
+        {"99999999999999,", Leggi, "", 4, "99999999999999"},
+        {",99999999999999", Leggi, "", 4, "1"},
+        {"1234567,8901234", Leggi, "", 4, "1234567,8901"},
+        {"-99999999999999", Leggi, "", 0, "-99999999999999"},
+        {"123456789012345678,5", Leggi, "", 0, "123456789012345679"},
+        {"-123456789012345678,5", Leggi, "", 0, "-123456789012345678"},
+        {"999999999999999,995", Leggi, "", 2, "1000000000000000"},
+        {"-999999999999999,995", Leggi, "", 2, "-999999999999999,99"},
+        // price with VAT: price x (100 + rate) / 100
+        {"999999999999999", Per, "1,22", 2, "1219999999999998,78"},
+        {"999999999999999", Per, "1,99", 2, "1989999999999998,01"},
+        {"12345678901234,5", Per, "1,22", 2, "15061728259506,09"},
+        // net price: price with VAT / ((100 + rate) / 100)
+        {"1219999999999998,78", Diviso, "1,22", 2, "999999999999999"},
+        {"999999999999999", Diviso, "1,99", 2, "502512562814069,85"},
+        // value: cost x stock
+        {"0,0001", Per, "100000000000000", 2, "10000000000"},
+        {"99999999999999,", Per, "0,0001", 2, "10000000000"},
+        {"999999999999999", Per, "999999999999999", 2, "999999999999998000000000000001"},
+        {"-999999999999999", Per, "999999999999999", 2, "-999999999999998000000000000001"},
+        {"0,0005", Per, "999999999999999", 2, "500000000000"},    // ...,9995: a half, up
+        {"-0,0005", Per, "999999999999999", 2, "-500000000000"},  // ...,9995 below zero: past the half
+        {"0,000005", Per, "999999999999999", 2, "5000000000"},     // ...,999995
+        {"0,000004", Per, "999999999999999", 6, "3999999999,999996"},  // exact with six
+        {"999999999999999", Diviso, "3", 6, "333333333333333"},
+        {"-999999999999999", Diviso, "3", 6, "-333333333333333"},
+        {"1", Diviso, "999999999999999", 6, "0"},
+        {"999999999999999", Diviso, "0,000001", 6, "999999999999999000000"},
+        // stock +- quantity
+        {"999999999999999", Piu, "9999999999", 6, "1000009999999998"},
+        {"-999999999999999", Meno, "9999999999", 6, "-1000009999999998"},
+        {"-99999999999999", Meno, "999999", 6, "-100000000999998"},
+        // beyond the range: nothing
+        {"1E32", Per, "1E32", 2, nullptr},
+        {"170141183460469231731687303715884", Per, "1,000001", 2, nullptr},
+        {"170141183460469231731687303715884", Diviso, "0,5", 2, nullptr},
+        {"170141183460469231731687303715884,1", Per, "1", 0, "170141183460469231731687303715884"},
+        {"170141183460469231731687303715884,1", Per, "1", 1, "170141183460469231731687303715884,1"},
+        {"170141183460469231731687303715884,10573", Leggi, "", 5, nullptr},
+        {"170141183460469231731687303715884", Piu, "1", 6, nullptr},
+        {"-170141183460469231731687303715884", Meno, "1", 6, nullptr},
+    };
+    for (const Caso& c : casi) {
+        std::optional<Decimale> r;
+        const QString testoA = QString::fromLatin1(c.a);
+        switch (c.op) {
+        case Leggi: r = Decimale::Leggi(testoA, c.cifre); break;
+        case Piu: r = D(c.a) + D(c.b); break;
+        case Meno: r = D(c.a) - D(c.b); break;
+        case Per: r = Decimale::Prodotto(D(c.a), D(c.b), c.cifre); break;
+        case Diviso: r = Decimale::Quoziente(D(c.a), D(c.b), c.cifre); break;
+        }
+        EXPECT_EQ(T(r), c.risultato ? QString::fromLatin1(c.risultato) : QStringLiteral("nessuno"))
+            << c.a << " op " << int(c.op) << " " << c.b;
+        if (r) {
+            // what is written reads back as the same value
+            EXPECT_EQ(Decimale::Leggi(r->Testo()), r) << c.a;
+        }
+    }
+    // Thirty full receipt lines, the sum taken line by line.
+    std::optional<Decimale> s = Decimale();
+    for (int i = 0; i < 30; ++i)
+        s = s + D("9999999999");
+    EXPECT_EQ(T(s), QStringLiteral("299999999970"));
+    // Every digit string a 15-character field can hold is a number.
+    for (int cifre = 1; cifre <= 15; ++cifre)
+        for (int virgola = -1; virgola <= cifre; ++virgola) {
+            if (cifre + (virgola >= 0 ? 1 : 0) > 15)
+                continue;
+            QString testo(cifre, u'9');
+            if (virgola >= 0)
+                testo.insert(virgola, u',');
+            EXPECT_TRUE(Decimale::Leggi(testo).has_value()) << qPrintable(testo);
+            EXPECT_TRUE(common::ParseNumber(testo).has_value()) << qPrintable(testo);
+        }
+}
+
 TEST(Decimale, ComparesByValueAndConvertsToTheNearestDouble)
 {
     EXPECT_EQ(D("1,50"), D("1,5"));
@@ -289,5 +396,5 @@ TEST(Decimale, ComparesByValueAndConvertsToTheNearestDouble)
     EXPECT_EQ(D("0,1").InDouble(), 0.1);
     EXPECT_EQ(D("-3,25").InDouble(), -3.25);
     EXPECT_EQ(D("1234567,891").InDouble(), 1234567.891);
-    EXPECT_EQ(Decimale::Massimo().InDouble(), 9223372036854.775807);
+    EXPECT_EQ(Decimale::Massimo().InDouble(), 170141183460469231731687303715884.105727);
 }

@@ -64,7 +64,8 @@ TEST(ParseNumber, CommaDecimalsOnly)
         {"abc", std::nullopt}, {"1E", std::nullopt}, {"-", std::nullopt},
         // a value no exact decimal holds is no number either
         {"1E12", 1e12}, {"-9223372036854,775807", -9223372036854.775807}, {"1E-400", 0.0},
-        {"1E13", std::nullopt}, {"9999999999999", std::nullopt}, {"1E20", std::nullopt},
+        {"1E13", 1e13}, {"999999999999999", 999999999999999.0}, {"99999999999999,", 99999999999999.0},
+        {"1E20", 1e20}, {"1E33", std::nullopt}, {"1E40", std::nullopt},
         {"1E308", std::nullopt}, {"1E400", std::nullopt}, {"1E+20,00", std::nullopt}, {"INF", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -91,7 +92,7 @@ TEST(FormatNumber, ShortestGeneralFormWithComma)
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value), QString::fromLatin1(c.text)) << c.value;
     // what is no number is never read back as one
-    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e20, 1.5e15})
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e40, 1.5e35})
         EXPECT_FALSE(ParseNumber(FormatNumber(v)).has_value()) << v;
 }
 
@@ -110,9 +111,12 @@ TEST(AmountRules, ExitRuleOfAmountEdits)
         {"1e5", "", "100000,00"},    {"1,5e-2", "", "0,015"},      {"1E-7", "", "0,00"},
         {"-0,00004", "", "0,00"},    {"-2,00005", "", "-2,00"},    {"2,00005", "", "2,0001"},
         {"1,00004999999", "", "1,00"}, {"9223372036854", "", "9223372036854,00"},
+        // a full 15-character field is a number, with or without its comma
+        {"123456789012345", "", "123456789012345,00"}, {"99999999999999,", "", "99999999999999,00"},
+        {"1234567890123,5", "", "1234567890123,50"}, {"9999999999,99995", "", "10000000000,00"},
         // values no exact decimal holds: treated as text that is no number
-        {"1E308", "", "0,00"},       {"1E20", "0,00", "0,00"},     {"9999999999999", "", "0,00"},
-        {"1E400", "", "0,00"},       {"-1E20", "", "0,00"},
+        {"1E308", "", "0,00"},       {"1E40", "0,00", "0,00"},     {"1E33", "", "0,00"},
+        {"1E400", "", "0,00"},       {"-1E40", "", "0,00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NormalizzaImporto(c.typed, c.emptyDefault), QString::fromLatin1(c.expected)) << c.typed;
@@ -122,7 +126,7 @@ TEST(AmountRules, ExitRuleWritesOnlyNumbersOrTheEmptyDefault)
 {
     // Whatever is pasted, the text the exit rule leaves reads back as the
     // number it shows, at every rounding the program uses.
-    const char* const pasted[] = {"1E308", "1E20", "1E15", "1E13", "1E12", "-1E12", "9,99995E12",
+    const char* const pasted[] = {"1E308", "1E40", "1E20", "1E15", "1E13", "1E12", "-1E12", "9,99995E12",
                                   "1E-7", "-1E-7", "1E-400", "123456789,123456789", "INF", "1e+3",
                                   "0,00005", "-0,00005", "9223372036854,775807", "-9223372036854,775807"};
     for (int digits : {0, 2, 4}) {
@@ -157,7 +161,8 @@ TEST(IntegerRule, RoundsToWholeOrFallsBack)
     } cases[] = {
         {"", "1"}, {"  ", "1"}, {"7", "7"}, {"7,5", "8"}, {"7,49", "7"}, {"abc", "1"},
         {"0012", "12"}, {"-4", "-4"}, {",", "1"}, {"-7,5", "-7"}, {"-7,51", "-8"},
-        {"1E12", "1000000000000"}, {"1E20", "1"}, {"1E308", "1"}, {"9999999999999", "1"},
+        {"1E12", "1000000000000"}, {"1E20", "100000000000000000000"}, {"1E308", "1"}, {"1E40", "1"},
+        {"999999999999999", "999999999999999"}, {"-99999999999999", "-99999999999999"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NormalizzaIntero(c.text, "1"), QString::fromLatin1(c.expected)) << c.text;

@@ -169,19 +169,19 @@ TEST_F(RiepiloghiTest, TotalsPerMonthAndQuarter)
 TEST_F(RiepiloghiTest, AReceiptThatWouldCarryATotalPastWhatItHoldsIsLeftOut)
 {
     Archivio({
-        {"1", "05/01/2014", "9E12"},
-        {"2", "06/01/2014", "9E12"},          // the takings would pass 9223372036854,775807
-        {"3", "07/01/2014", "0,5", "9E12"},   // the deposits of 1 and 3 still fit
-        {"4", "08/01/2014", "1E20"},          // no exact decimal holds it: no number
+        {"1", "05/01/2014", "1E32"},
+        {"2", "06/01/2014", "1E32"},          // the takings would pass the largest amount held
+        {"3", "07/01/2014", "0,5", "1E32"},   // the deposits of 1 and 3 still fit
+        {"4", "08/01/2014", "1E40"},          // no exact decimal holds it: no number
     });
     const Riepilogo r = CalcolaRiepilogo(Percorso(), TipoRiepilogo::Mensile, "GENNAIO", "2014");
     std::vector<int> p;
     for (const auto& riga : r.righe)
         p.push_back(riga.posizione);
     EXPECT_EQ(p, (std::vector<int>{1, 3}));
-    EXPECT_EQ(TestoTotale(r.totali.corrispettivi), QStringLiteral("€ 9000000000000,50"));
-    EXPECT_EQ(TestoTotale(r.totali.acconti), QStringLiteral("€ 9000000000000,00"));
-    EXPECT_EQ(TestoTotale(r.totali.saldato), QStringLiteral("€ 9000000000000,50"));
+    EXPECT_EQ(TestoTotale(r.totali.corrispettivi), QStringLiteral("€ 100000000000000000000000000000000,50"));
+    EXPECT_EQ(TestoTotale(r.totali.acconti), QStringLiteral("€ 100000000000000000000000000000000,00"));
+    EXPECT_EQ(TestoTotale(r.totali.saldato), QStringLiteral("€ 100000000000000000000000000000000,50"));
 }
 
 TEST_F(RiepiloghiTest, AnArchiveThatCannotBeReadGivesNoSummary)

@@ -95,17 +95,17 @@ TEST(Incassi, ExactMonthSumsAndSumsTooLargeToHold)
     folder.Write("2024.ric", Ricevuta("01/01/2024", "0,1") + Ricevuta("02/01/2024", "0,2") +
                                  Ricevuta("03/01/2024", "0,2") +      // January: exactly 0,5 -> 1
                                  Ricevuta("01/02/2024", "-2,5") +     // February: -2,5 -> -2
-                                 Ricevuta("01/03/2024", "9E12") +     // March: 9E12 ...
-                                 Ricevuta("02/03/2024", "9E12") +     // ... twice would not fit: left out
-                                 Ricevuta("03/03/2024", "0,5") +      // ... and 0,5 -> 9000000000001
-                                 Ricevuta("01/04/2024", "1E20"));     // no exact decimal holds it
+                                 Ricevuta("01/03/2024", "1E32") +     // March: 1E32 ...
+                                 Ricevuta("02/03/2024", "1E32") +     // ... twice would not fit: left out
+                                 Ricevuta("03/03/2024", "0,5") +      // ... and 0,5
+                                 Ricevuta("01/04/2024", "1E40"));     // no exact decimal holds it
     const IncassiAnno r = LeggiIncassi(folder.Path("2024.ric"), "2024");
     EXPECT_EQ(r.somme[0], "0,5");
     EXPECT_EQ(r.valori[0], 1);
     EXPECT_EQ(r.somme[1], "-2,5");
     EXPECT_EQ(r.valori[1], -2);
-    EXPECT_EQ(r.somme[2], "9000000000000,5");
-    EXPECT_EQ(r.valori[2], 9000000000001.0);
+    EXPECT_EQ(r.somme[2], "100000000000000000000000000000000,5");
+    EXPECT_EQ(r.valori[2], 1e32);
     EXPECT_EQ(r.somme[3], "0");
     EXPECT_EQ(r.scartate, 2);
 }

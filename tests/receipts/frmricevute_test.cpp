@@ -484,7 +484,7 @@ TEST_F(FrmRicevuteTest, SalvaRefusesAnAmountThatIsNotANumberAsTyped)
         {frm->txtTassa, QStringLiteral(","), true, cTassa, 1},
         // pasted on page 2: no exact amount holds them (never "1E+20,00"
         // or "I,NF" in the receipt)
-        {frm->txtPrezzo15, QStringLiteral("1E20"), false, cPrezzo01 + 14, 2},
+        {frm->txtPrezzo15, QStringLiteral("1E40"), false, cPrezzo01 + 14, 2},
         {frm->txtPrezzo16, QStringLiteral("1E308"), true, cPrezzo01 + 15, 2},
     };
     for (const Caso& c : casi) {
@@ -824,7 +824,7 @@ TEST_F(FrmRicevuteTest, AmountExitRuleAndTheEmptyDefaults)
     Mostra();
     const std::pair<const char*, const char*> casi[] = {
         {"12", "12,00"}, {"12,34567", "12,3457"}, {",", "0,00"}, {"1,,2", "0,00"}, {"  ", ""},
-        {"9999999999", "9999999999,00"}, {"1e3", "1000,00"}, {"1E20", "0,00"}, {"1E308", "0,00"},
+        {"9999999999", "9999999999,00"}, {"1e3", "1000,00"}, {"1E40", "0,00"}, {"1E308", "0,00"},
         {"-0,00004", "0,00"},
     };
     for (const auto& [in, out] : casi) {

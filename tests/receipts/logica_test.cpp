@@ -109,7 +109,7 @@ TEST(Totali, ABadAmountZeroesTheTotalsButNotAGoodStampDuty)
     EXPECT_FALSE(t.ok);
     EXPECT_EQ(t.tassa, QStringLiteral("0,00"));
     // an amount no exact decimal holds is no number
-    t = CalcolaTotali(prezzi, QString(), QStringLiteral("1E20"));
+    t = CalcolaTotali(prezzi, QString(), QStringLiteral("1E40"));
     EXPECT_FALSE(t.ok);
     EXPECT_EQ(t.totale, QStringLiteral("0,00"));
     EXPECT_EQ(t.tassa, QStringLiteral("0,00"));
@@ -118,10 +118,10 @@ TEST(Totali, ABadAmountZeroesTheTotalsButNotAGoodStampDuty)
 TEST(Totali, TotalsTooLargeToHoldAreReportedNotWrapped)
 {
     std::array<QString, 30> prezzi;
-    prezzi[0] = QStringLiteral("9223372036854");
+    prezzi[0] = QStringLiteral("170141183460469231731687303715884");
     Totali t = CalcolaTotali(prezzi, QString(), QString());
     EXPECT_TRUE(t.ok);
-    EXPECT_EQ(t.totCorrispettivi, QStringLiteral("9223372036854,00"));
+    EXPECT_EQ(t.totCorrispettivi, QStringLiteral("170141183460469231731687303715884,00"));
     // each line holds, their sum does not
     prezzi[1] = QStringLiteral("1");
     t = CalcolaTotali(prezzi, QString(), QStringLiteral("2"));
@@ -144,7 +144,8 @@ TEST(Totali, AmountExitRule)
         {"12", "12,00"},       {"12,5", "12,50"}, {"12,34567", "12,3457"}, {"0012", "12,00"},
         {"9,99995", "10,00"},  {",", "0,00"},     {"1,,2", "0,00"},        {"", ""},
         {"   ", ""},           {",5", "0,50"},    {"5,", "5,00"},          {"9999999999", "9999999999,00"},
-        {"1E20", "0,00"},      {"1E308", "0,00"}, {"1e3", "1000,00"},      {"1,00005", "1,0001"},
+        {"1E40", "0,00"},      {"1E308", "0,00"}, {"1e3", "1000,00"},      {"1,00005", "1,0001"},
+        {"1E20", "100000000000000000000,00"},
     };
     for (const auto& [in, out] : prezzi)
         EXPECT_EQ(NormalizzaPrezzo(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
@@ -196,7 +197,7 @@ TEST(ControllaScheda, ChecksRunInOrderAndStopAtTheFirst)
          cPrezzo01 + 6, MsgImportoNonValido(cPrezzo01 + 6)},
         {[](TSchedaRicevuta& s) { s[cTassa] = QStringLiteral("due"); }, cTassa, MsgImportoNonValido(cTassa)},
         // a value no exact decimal holds is no amount, short as its text may be
-        {[](TSchedaRicevuta& s) { s[cAcconti] = QStringLiteral("1E20"); }, cAcconti, MsgImportoNonValido(cAcconti)},
+        {[](TSchedaRicevuta& s) { s[cAcconti] = QStringLiteral("1E40"); }, cAcconti, MsgImportoNonValido(cAcconti)},
         {[](TSchedaRicevuta& s) { s[cPrezzo01 + 29] = QStringLiteral("1E308"); }, cPrezzo01 + 29,
          MsgImportoNonValido(cPrezzo01 + 29)},
         {[](TSchedaRicevuta& s) { s[cCliente] = QString(); s[cPrezzo01] = QStringLiteral("9999999999,00"); },

@@ -135,7 +135,7 @@ TEST(ControlliSalva, NumberTextsInCardOrderThenLengths)
     EXPECT_TRUE(e->messaggio.startsWith(QStringLiteral("Attenzione: il campo \"Costo\"")));
 
     s[cCosto] = QStringLiteral("");
-    s[cPrezzo] = QStringLiteral("99999999999999");  // a number beyond what is held
+    s[cPrezzo] = QStringLiteral("1E40");  // a number beyond what is held
     e = ControllaTesti(s);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->campo, cPrezzo);

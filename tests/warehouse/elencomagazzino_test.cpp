@@ -183,7 +183,7 @@ TEST(Scarico, ExactNewStockAndValue)
         {"dieci", "5", "1", nullptr, nullptr, RifiutoScarico::GiacenzaNonValida},
         {"5", "cinque", "1", nullptr, nullptr, RifiutoScarico::CostoNonValido},
         // value 99999999999,99 x 100 needs 16 characters: refused, never cut
-        {"100", "999999999999,99", "0", nullptr, nullptr, RifiutoScarico::NonRegistrabile},
+        {"100", "999999999999,99", "0", nullptr, nullptr, RifiutoScarico::ValoreNonRegistrabile},
         // a new stock of more than 15 characters: refused, never cut
         {"0,000001", "0", "0", "0,000001", "0,00", {}},
         {"1000000000", "0", "0,000001", nullptr, nullptr, RifiutoScarico::NonRegistrabile},
