@@ -49,7 +49,10 @@ TEST(PrezzoConIva, NetToGrossRoundsDecimalHalvesUp)
         {"12,,3", "22", nullptr, cPrezzo},
         {"abc", "22", nullptr, cPrezzo},
         {"10", "2x", nullptr, cPercIva},
-        {"9000000000000", "99", nullptr, cPrezzo, true},  // the result does not fit
+        {"9000000000000", "99", "17910000000000,00"},
+        {"999999999999999", "22", "1219999999999998,78"},      // a full field: exact
+        {"999999999999999", "99", "1989999999999998,01"},
+        {"1E32", "99", nullptr, cPrezzo, true},  // the result does not fit
     };
     for (const Caso& c : casi)
         Verifica(PrezzoConIva(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c);
@@ -84,7 +87,11 @@ TEST(Valore, CostTimesStockInExactDecimals)
         {"", "", "0,00"},
         {"1,2,3", "4", nullptr, cCosto},
         {"2", "4a", nullptr, cGiacenza},
-        {"9000000000000", "9000000000000", nullptr, cCosto, true},
+        {"9000000000000", "9000000000000", "81000000000000000000000000,00"},
+        {"0,0001", "100000000000000", "10000000000,00"},
+        {"999999999999999", "999999999999999", "999999999999998000000000000001,00"},
+        {"-0,0005", "999999999999999", "-500000000000,00"},
+        {"1E20", "1E20", nullptr, cCosto, true},
     };
     for (const Caso& c : casi)
         Verifica(Valore(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c);

@@ -12,6 +12,7 @@
 #include "xls_atteso.h"
 #include "warehouse/aperture.h"
 #include "warehouse/aperture_magazzino.h"
+#include "warehouse/calcoli.h"
 #include "warehouse/elencomagazzino.h"
 #include "warehouse/frmdatipneumatici.h"
 #include "warehouse/frmexpmagazzino.h"
@@ -21,8 +22,12 @@
 #include "warehouse/frmsottoscorta.h"
 #include "warehouse/frmtrovamagazzino.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -506,7 +511,11 @@ TEST_F(FinestreMagazzinoTest, StockDialogAddsAndTakesKeepingFractions)
         {"2,5", false, nullptr, "0", true, "2,5"},
         {"3", true, nullptr, "5", false, "3"},
         {"", true, nullptr, "5", false, "0"},  // an empty stock becomes 0 on opening
-        {"3", true, "abc", "1", true, "0"},    // not a number: everything 0
+        {"3", true, "abc", "1", true, "3"},    // not a number: named, the card keeps its stock
+        {"999999999999999", true, nullptr, "0", true, "999999999999999"},
+        {"999999999999999", false, nullptr, "9999999999", true, "999990000000000"},
+        {"-99999999999999", false, nullptr, "1", true, "-99999999999999"},  // -100000000000000: too long
+        {"12345678901234", true, nullptr, "1234567890", true, "12346913469124"},
     };
     RegistraAperture();
     for (const Caso& c : casi) {
@@ -552,13 +561,249 @@ TEST_F(FinestreMagazzinoTest, StockDialogKeysAndLimits)
     for (int i = 0; i < 12; ++i)
         g.txtAggiunta->TypeKey('9', u'9');
     EXPECT_EQ(g.txtAggiunta->text(), QString(10, u'9'));
-    // the stock's length guard: a text beyond 15 characters starts again
-    g.txtGiacenza->setText(QString(16, u'1'));
-    g.txtGiacenza->TypeKey('7', u'7');
-    EXPECT_EQ(g.txtGiacenza->text(), "7");
+    // the stock takes 15 digits: the 16th and 17th are not typed
+    g.txtGiacenza->setText("");
+    for (QChar c : QStringLiteral("12345678901234567"))
+        g.txtGiacenza->TypeKey(c.unicode(), c);
+    EXPECT_EQ(g.txtGiacenza->text(), "123456789012345");
     g.txtGiacenza->setText("-3");
     g.txtGiacenzaExit();
     EXPECT_EQ(g.txtGiacenza->text(), "-3");
+}
+
+namespace {
+
+// A click and typed keys as the running program gets them: the mouse on
+// the control, the keys on whatever has the focus.
+void Clicca(QWidget* w)
+{
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent premi(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &premi);
+    QMouseEvent rilascia(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &rilascia);
+}
+
+void Tasto(int qtKey, const QString& testo = QString())
+{
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QKeyEvent premi(QEvent::KeyPress, qtKey, Qt::NoModifier, testo);
+    QCoreApplication::sendEvent(w, &premi);
+    QKeyEvent rilascia(QEvent::KeyRelease, qtKey, Qt::NoModifier, testo);
+    QCoreApplication::sendEvent(w, &rilascia);
+}
+
+void Digita(const QString& testo)
+{
+    for (QChar c : testo)
+        Tasto(c.unicode(), QString(c));
+}
+
+// The dialog on screen, active, its first field focused.
+void Mostra(QDialog& d)
+{
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(FinestreMagazzinoTest, StockDialogOnAStoredStockThatIsNoNumberNamesItAndLeavesTheCardAlone)
+{
+    // A record can hold any text in its stock: the card loads it as it is.
+    const QByteArray archivio = Record({{oCodice, "ND"}, {oGiacenza, "n.d."}, {oCosto, "2,00"}});
+    folder.Write(kArchivio, archivio);
+    RegistraAperture();
+    scheda->cmdPrimoClick();
+    ASSERT_EQ(scheda->txtGiacenza->text(), "n.d.");
+    const QString attesa = QString::fromUtf8("Attenzione: il campo \"Giacenza attuale\" non contiene un numero "
+                                             "valido.\r\n\r\nPer poter calcolare la nuova giacenza è necessario "
+                                             "correggere il valore.");
+    EXPECT_EQ(TfrmGiacenza::MsgNonNumero("Giacenza attuale"), attesa);
+    for (const bool aggiungi : {true, false}) {
+        for (const bool applica : {false, true}) {
+            SCOPED_TRACE(std::string(aggiungi ? "+" : "-") + (applica ? " Applica e chiudi" : " Calcola totale"));
+            host.Clear();
+            bool aperta = false, fuocoGiacenza = false;
+            QString giacenza, totale;
+            host.onModal = [&](QDialog& d) {
+                auto& g = static_cast<TfrmGiacenza&>(d);
+                Mostra(g);
+                EXPECT_EQ(QApplication::focusWidget(), g.txtGiacenza);
+                g.txtAggiunta->setText("5");
+                // the click takes the focus from the stock: its exit rule
+                // must not turn "n.d." into 0 either
+                Clicca(applica ? static_cast<QWidget*>(g.btnAggiorna) : g.btnTotale);
+                aperta = g.isVisible();
+                fuocoGiacenza = QApplication::focusWidget() == g.txtGiacenza;
+                giacenza = g.txtGiacenza->text();
+                totale = g.txtTotale->text();
+                g.btnChiudiClick();
+                return 0;
+            };
+            if (aggiungi)
+                scheda->btnAggiungiClick();
+            else
+                scheda->btnSottraiClick();
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+            EXPECT_EQ(host.messages[0].text, attesa);
+            EXPECT_TRUE(aperta);
+            EXPECT_TRUE(fuocoGiacenza);
+            EXPECT_EQ(giacenza, "n.d.");
+            EXPECT_EQ(totale, "n.d.");
+            EXPECT_EQ(scheda->txtGiacenza->text(), "n.d.");
+        }
+    }
+    // And the card does not store it as 0 either.
+    host.Clear();
+    scheda->cmdSalvaClick();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, MsgNumeroNonValido(cGiacenza));
+    EXPECT_EQ(Archivio(), archivio);
+    ApriGiacenza = nullptr;
+    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
+    receipts::ApriImportaMagazzino = nullptr;
+}
+
+TEST_F(FinestreMagazzinoTest, StockDialogNamesAQuantityOrATotalItCannotComputeOrStore)
+{
+    struct Caso {
+        const char* giacenza;
+        bool aggiungi;
+        const char* quantita;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {"3", true, "1,,2", QString::fromUtf8("Attenzione: il campo \"Quantità da aggiungere\" non contiene un numero "
+                                              "valido.\r\n\r\nPer poter calcolare la nuova giacenza è necessario "
+                                              "correggere il valore.")},
+        {"3", false, "x", TfrmGiacenza::MsgNonNumero(QString::fromUtf8("Quantità da sottrarre"))},
+        {"999999999999999", true, "1",
+         QString::fromUtf8("Attenzione: la nuova giacenza 1000000000000000 supera i 15 caratteri che il campo "
+                           "\"Giacenza\" può contenere.\r\n\r\nPer poter aggiornare la giacenza è necessario "
+                           "ridurre la quantità.")},
+        {"-99999999999999", false, "1", TfrmGiacenza::MsgTotaleTroppoLungo("-100000000000000")},
+    };
+    RegistraAperture();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.giacenza + std::string(c.aggiungi ? " + " : " - ") + c.quantita);
+        scheda->txtGiacenza->setText(c.giacenza);
+        host.Clear();
+        bool aperta = false, fuocoQuantita = false;
+        host.onModal = [&](QDialog& d) {
+            auto& g = static_cast<TfrmGiacenza&>(d);
+            Mostra(g);
+            g.txtAggiunta->setText(c.quantita);
+            Clicca(g.btnAggiorna);
+            aperta = g.isVisible();
+            fuocoQuantita = QApplication::focusWidget() == g.txtAggiunta;
+            EXPECT_EQ(g.txtTotale->text(), c.giacenza);  // the total is not changed either
+            g.btnChiudiClick();
+            return 0;
+        };
+        if (c.aggiungi)
+            scheda->btnAggiungiClick();
+        else
+            scheda->btnSottraiClick();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, c.messaggio);
+        EXPECT_TRUE(host.messages[0].text.startsWith("Attenzione: "));
+        EXPECT_TRUE(aperta);
+        EXPECT_TRUE(fuocoQuantita);
+        EXPECT_EQ(scheda->txtGiacenza->text(), c.giacenza);
+    }
+    ApriGiacenza = nullptr;
+    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
+    receipts::ApriImportaMagazzino = nullptr;
+}
+
+TEST_F(FinestreMagazzinoTest, StockDialogTypedAsTheUserTypesUpToItsLimits)
+{
+    RegistraAperture();
+    scheda->txtGiacenza->setText("5");
+    QString totale;
+    host.onModal = [&](QDialog& d) {
+        auto& g = static_cast<TfrmGiacenza&>(d);
+        Mostra(g);
+        EXPECT_EQ(QApplication::focusWidget(), g.txtGiacenza);
+        g.txtGiacenza->selectAll();
+        // 17 digits typed into the stock keep the first 15, never emptied
+        Digita("12345678901234567");
+        EXPECT_EQ(g.txtGiacenza->text(), "123456789012345");
+        Tasto(Qt::Key_Return, "\r");
+        EXPECT_EQ(QApplication::focusWidget(), g.txtAggiunta);
+        g.txtAggiunta->selectAll();
+        Digita("12345678901a-,2");  // letters, minus and comma discarded; ten digits at most
+        EXPECT_EQ(g.txtAggiunta->text(), "1234567890");
+        Tasto(Qt::Key_Return, "\r");
+        EXPECT_EQ(QApplication::focusWidget(), g.btnTotale);
+        Clicca(g.btnTotale);
+        totale = g.txtTotale->text();
+        Clicca(g.btnAggiorna);
+        EXPECT_FALSE(g.isVisible());
+        return 0;
+    };
+    scheda->btnSottraiClick();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(totale, "123455554444455");
+    EXPECT_EQ(scheda->txtGiacenza->text(), "123455554444455");
+
+    // A negative stock stays allowed.
+    scheda->txtGiacenza->setText("5");
+    host.onModal = [&](QDialog& d) {
+        auto& g = static_cast<TfrmGiacenza&>(d);
+        Mostra(g);
+        g.txtAggiunta->setFocus();
+        g.txtAggiunta->selectAll();
+        Digita("12");
+        Clicca(g.btnAggiorna);
+        return 0;
+    };
+    scheda->btnSottraiClick();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(scheda->txtGiacenza->text(), "-7");
+    ApriGiacenza = nullptr;
+    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
+    receipts::ApriImportaMagazzino = nullptr;
+}
+
+TEST_F(FinestreMagazzinoTest, StockDialogQuantityIsReadByTheCaptionOfItsMode)
+{
+    RegistraAperture();
+    for (const bool aggiungi : {true, false}) {
+        const QString didascalia = QString::fromUtf8(aggiungi ? "Quantità da aggiungere:" : "Quantità da sottrarre:");
+        QString etichetta, nome, nomeAccessibile;
+        host.onModal = [&](QDialog& d) {
+            auto& g = static_cast<TfrmGiacenza&>(d);
+            Mostra(g);
+            etichetta = g.lblAggiunta->text();
+            nome = g.txtAggiunta->accessibleName();
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(g.txtAggiunta))
+                nomeAccessibile = a->text(QAccessible::Name);
+            g.btnChiudiClick();
+            return 0;
+        };
+        if (aggiungi)
+            scheda->btnAggiungiClick();
+        else
+            scheda->btnSottraiClick();
+        EXPECT_EQ(etichetta, didascalia);
+        EXPECT_EQ(nome, didascalia);
+        EXPECT_EQ(nomeAccessibile, didascalia);
+    }
+    // The caption set on the label alone is followed when the dialog shows.
+    TfrmGiacenza g;
+    g.lblAggiunta->setText(TfrmGiacenza::TestoSottrai());
+    Mostra(g);
+    EXPECT_EQ(g.txtAggiunta->accessibleName(), TfrmGiacenza::TestoSottrai());
+    g.close();
+    ApriGiacenza = nullptr;
+    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
+    receipts::ApriImportaMagazzino = nullptr;
 }
 
 // ---------------------------------------------------------------- extra data

@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -408,10 +410,10 @@ TEST_F(FrmMagazzinoTest, NumbersAreNeverStoredCut)
         {"price with VAT", {{frm->txtPrezzo, "999999999999,99"}, {frm->txtPercIva, "99"}}, cPrezzo_con_Iva, false},
         // the amount rule completes it to 1234567890123,50
         {"price", {{frm->txtPrezzo, "1234567890123,5"}, {frm->txtPercIva, "0"}}, cPrezzo, false},
-        // a number too large to compute with
-        {"stock", {{frm->txtGiacenza, "99999999999999"}}, cGiacenza, true},
-        // cost x stock does not fit at all
-        {"value", {{frm->txtCosto, "9000000000000"}, {frm->txtGiacenza, "9000000000000"}}, cValore, true},
+        // a pasted number too large to compute with
+        {"stock", {{frm->txtGiacenza, "1E40"}}, cGiacenza, true},
+        // cost x stock: 8100000000000000000000000,00
+        {"value", {{frm->txtCosto, "9000000000"}, {frm->txtGiacenza, "900000000000000"}}, cValore, false},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -429,6 +431,95 @@ TEST_F(FrmMagazzinoTest, NumbersAreNeverStoredCut)
             EXPECT_EQ(host.messages[0].text, MsgNumeroTroppoGrande(c.campo));
         EXPECT_FALSE(folder.Exists(kArchivio));
         EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+    }
+}
+
+// Every number field typed to its full limit, key by key into the field
+// that has the focus: the value is kept, every result is exact, and what
+// does not fit its field is refused naming it, with the focus there.
+TEST_F(FrmMagazzinoTest, EveryNumberFieldAtItsFullTypingLimit)
+{
+    using Testi = std::vector<std::pair<TEdit*, const char*>>;
+    struct Caso {
+        const char* nome;
+        Testi digitati;                   // typed, each followed by Return
+        void (TfrmMagazzino::*premi)();   // then pressed
+        Testi attesi;                     // the texts after
+        TEdit* rifiutato;                 // nullptr: no message (and "Salva" stores)
+    };
+    const auto salva = &TfrmMagazzino::cmdSalvaClick;
+    const Caso casi[] = {
+        {"stock and minimum", {{frm->txtGiacenza, "999999999999999"}, {frm->txtSottoscorta, "999999999999999"}}, salva,
+         {{frm->txtGiacenza, "999999999999999"}, {frm->txtSottoscorta, "999999999999999"}, {frm->txtValore, "0,00"}},
+         nullptr},
+        {"value of a full stock", {{frm->txtCosto, "0,0001"}, {frm->txtGiacenza, "100000000000000"}},
+         &TfrmMagazzino::btnValoreClick, {{frm->txtValore, "10000000000,00"}}, nullptr},
+        {"value of a full stock, saved", {{frm->txtCosto, "0,0001"}, {frm->txtGiacenza, "100000000000000"}}, salva,
+         {{frm->txtCosto, "0,0001"}, {frm->txtGiacenza, "100000000000000"}, {frm->txtValore, "10000000000,00"}},
+         nullptr},
+        {"cost", {{frm->txtCosto, "999999999999999"}}, salva, {{frm->txtCosto, "999999999999999,00"}}, frm->txtCosto},
+        {"cost with its comma", {{frm->txtCosto, "99999999999999,"}}, salva, {{frm->txtCosto, "99999999999999,00"}},
+         frm->txtCosto},
+        {"price and rate", {{frm->txtPrezzo, "99999999999,999"}, {frm->txtPercIva, "99"}}, salva,
+         {{frm->txtPrezzo, "99999999999,999"}, {frm->txtPercIva, "99"}, {frm->txtPrezzo_con_Iva, "199000000000,00"}},
+         nullptr},
+        {"price, Calcola", {{frm->txtPrezzo, "999999999999999"}}, &TfrmMagazzino::btnCalcolaClick,
+         {{frm->txtPrezzo, "999999999999999,00"}, {frm->txtPrezzo_con_Iva, "999999999999999,00"}},
+         frm->txtPrezzo_con_Iva},
+        {"price with VAT, Scorpora", {{frm->txtPrezzo_con_Iva, "999999999999999"}, {frm->txtPercIva, "22"}},
+         &TfrmMagazzino::btnScorporaClick, {{frm->txtPrezzo, "819672131147540,16"}}, frm->txtPrezzo},
+        {"value typed, recomputed by Salva", {{frm->txtValore, "999999999999999"}}, salva,
+         {{frm->txtValore, "0,00"}}, nullptr},
+        {"value, Calcola valore", {{frm->txtCosto, "99999999999,999"}, {frm->txtGiacenza, "999999999999999"}},
+         &TfrmMagazzino::btnValoreClick, {{frm->txtValore, "99999999999998900000000000,00"}}, frm->txtValore},
+    };
+    const std::map<TEdit*, int> offset = {{frm->txtGiacenza, 2459}, {frm->txtSottoscorta, 2475},
+                                          {frm->txtCosto, 1639},     {frm->txtValore, 1655},
+                                          {frm->txtPrezzo, 2173},    {frm->txtPercIva, 2189},
+                                          {frm->txtPrezzo_con_Iva, 2192}};
+    const std::map<TEdit*, int> campo = {{frm->txtGiacenza, cGiacenza}, {frm->txtSottoscorta, cSottoscorta},
+                                         {frm->txtCosto, cCosto},       {frm->txtValore, cValore},
+                                         {frm->txtPrezzo, cPrezzo},     {frm->txtPercIva, cPercIva},
+                                         {frm->txtPrezzo_con_Iva, cPrezzo_con_Iva}};
+    QApplication::setActiveWindow(frm.get());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(folder.Path(kArchivio));
+        frm->cmdNuovoClick();
+        frm->txtCodice->setText(QStringLiteral("PIENO"));
+        for (const auto& [edit, testo] : c.digitati) {
+            edit->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            edit->selectAll();
+            for (QChar ch : QString::fromLatin1(testo)) {
+                QKeyEvent premi(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
+                QCoreApplication::sendEvent(QApplication::focusWidget(), &premi);
+                QKeyEvent rilascia(QEvent::KeyRelease, ch.unicode(), Qt::NoModifier, QString(ch));
+                QCoreApplication::sendEvent(QApplication::focusWidget(), &rilascia);
+            }
+            EXPECT_EQ(edit->text(), QString::fromLatin1(testo));  // every character kept
+            QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &invio);
+            EXPECT_NE(QApplication::focusWidget(), edit);
+        }
+        host.Clear();
+        ((*frm).*c.premi)();
+        for (const auto& [edit, testo] : c.attesi)
+            EXPECT_EQ(edit->text(), QString::fromLatin1(testo)) << edit->accessibleName().toStdString();
+        if (c.rifiutato) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+            EXPECT_EQ(host.messages[0].text, MsgNumeroTroppoLungo(campo.at(c.rifiutato), c.rifiutato->text()));
+            EXPECT_TRUE(host.messages[0].text.contains(u'"' + NomeCampo(campo.at(c.rifiutato)) + u'"'));
+            EXPECT_EQ(QApplication::focusWidget(), c.rifiutato);
+            EXPECT_FALSE(folder.Exists(kArchivio));
+        } else if (c.premi == salva) {
+            ASSERT_EQ(host.Texts(), std::vector<QString>{kInserita});
+            for (const auto& [edit, testo] : c.attesi)
+                EXPECT_EQ(CampoSu(Archivio(), 0, offset.at(edit)), QByteArray(testo));
+        } else {
+            EXPECT_TRUE(host.messages.empty());
+        }
     }
 }
 
