@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QFile>
+#include <QKeyEvent>
 #include <QTime>
 #include <QAbstractButton>
 #include <map>
@@ -316,6 +318,72 @@ TEST_F(FrmAnagraficaTest, ARefusedAmountIsStillThereAfterTheWarning)
     EXPECT_EQ(frm->txtTotale->text(), QStringLiteral("12 euro"));
     EXPECT_EQ(Fuoco(), frm->txtTotale);
     EXPECT_TRUE(Archivio().isEmpty());
+}
+
+// The number fields typed to their full limit, key by key into the field
+// that has the focus: the amount rule keeps every digit ("123456789012345"
+// becomes "123456789012345,00"), and "Salva" refuses what its record field
+// cannot hold with the card's "too long" message, never calling it "not a
+// number", never storing it cut or as 0.
+TEST_F(FrmAnagraficaTest, NumberFieldsAtTheirFullTypingLimit)
+{
+    struct Caso {
+        platform::TEdit* edit;
+        const char* digitato;
+        const char* mostrato;    // after leaving the field
+        int offset;              // of its record field
+        const char* rifiutato;   // nullptr: stored as shown; else the field's name in the message
+    };
+    const Caso casi[] = {
+        {frm->txtTotale, "123456789012345", "123456789012345,00", 2419, "Importo totale"},
+        {frm->txtTotale, "99999999999999,", "99999999999999,00", 2419, "Importo totale"},
+        {frm->txtTotale, "999999999999,99", "999999999999,99", 2419, nullptr},
+        {frm->txtTotale, "1234567890,1234", "1234567890,1234", 2419, nullptr},
+        {frm->txtRata, "123456789012345", "123456789012345,00", 2486, nullptr},  // its record field holds 50
+        {frm->txtRata, "9,9999999999999", "10,00", 2486, nullptr},
+        {frm->txtPreavviso, "999", "999", 2415, nullptr},
+    };
+    Mostra();
+    QApplication::setActiveWindow(frm.get());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        QFile::remove(folder.Path(QStringLiteral("Clienti.pro")));
+        frm->cmdNuovoClick();
+        Compila();
+        c.edit->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.edit);
+        c.edit->selectAll();
+        for (QChar ch : QString::fromLatin1(c.digitato)) {
+            QKeyEvent premi(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &premi);
+            QKeyEvent rilascia(QEvent::KeyRelease, ch.unicode(), Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &rilascia);
+        }
+        EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.digitato));
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &invio);
+        EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.mostrato));
+        host.Clear();
+        frm->cmdSalvaClick();
+        ASSERT_EQ(host.messages.size(), 1u);
+        if (c.rifiutato) {
+            EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+            EXPECT_EQ(host.messages[0].text,
+                      QStringLiteral("Attenzione: l'importo indicato nel campo \"%1\" supera i 15 caratteri che la "
+                                     "scheda può contenere.")
+                          .arg(QLatin1String(c.rifiutato)));
+            EXPECT_FALSE(host.messages[0].text.contains(QStringLiteral("non è un numero valido")));
+            EXPECT_EQ(Fuoco(), c.edit);
+            EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.mostrato));  // never cut, never 0
+            EXPECT_TRUE(Archivio().isEmpty());
+            EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+        } else {
+            EXPECT_EQ(host.messages[0].text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+            const QByteArray a = Archivio();
+            ASSERT_EQ(a.size(), 4043);
+            EXPECT_EQ(a.mid(c.offset + 1, quint8(a[c.offset])), QByteArray(c.mostrato));
+        }
+    }
 }
 
 // --- append and rewrite --------------------------------------------------------

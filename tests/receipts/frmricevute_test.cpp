@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -817,6 +819,81 @@ TEST_F(FrmRicevuteTest, AmountEditsFilterKeysAndEmptyTheirTotals)
     frm->txtTassa->TypeKey(0, u'2');
     EXPECT_EQ(frm->txtTotCorrispettivi->text(), QStringLiteral("1,00"));
     EXPECT_TRUE(frm->txtTotale->text().isEmpty());
+}
+
+// The amount fields at their full typing limit: typed key by key into the
+// field that has the focus, every digit kept, the totals of thirty lines
+// exact, and what does not fit its record field refused naming it.
+TEST_F(FrmRicevuteTest, AmountFieldsAtTheirFullTypingLimit)
+{
+    auto digita = [](platform::TEdit* edit, const char* testo) {
+        edit->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        edit->selectAll();
+        for (QChar ch : QString::fromLatin1(testo)) {
+            QKeyEvent premi(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &premi);
+            QKeyEvent rilascia(QEvent::KeyRelease, ch.unicode(), Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &rilascia);
+        }
+        EXPECT_EQ(edit->text(), QString::fromLatin1(testo));
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &invio);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> scrivi;
+        const char* corrispettivi;  // after "CALCOLA >>"
+        const char* totale;
+        int rifiutato;  // -1: stored
+    };
+    const Caso casi[] = {
+        {"a line", [&] { digita(frm->txtPrezzo01, "9999999999"); }, "9999999999,50", "10000000001,50", cPrezzo01},
+        {"thirty lines",
+         [&] {
+             for (int k = 1; k <= 30; ++k)
+                 frm->Prezzo(k)->setText(QStringLiteral("99999,9999"));
+             frm->txtTassa->setText(QStringLiteral("0,00"));
+         },
+         "3000000,00", "3000000,00", -1},
+        {"thirty lines too much",
+         [&] {
+             for (int k = 1; k <= 30; ++k)
+                 frm->Prezzo(k)->setText(QStringLiteral("9999999,99"));
+         },
+         "299999999,70", "300000001,70", cTotCorrispettivi},
+        {"deposits", [&] { digita(frm->txtAcconti, "9999999999"); }, "100,50", "-9999999896,50", cAcconti},
+        {"stamp duty", [&] { digita(frm->txtTassa, "99999,9999"); }, "100,50", "100100,50", -1},
+    };
+    Mostra();
+    QApplication::setActiveWindow(frm.get());
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(folder.Path(QStringLiteral("2025.ric")));
+        frm->cmdNuovoClick();
+        Compila();
+        c.scrivi();
+        frm->cmdCalcolaClick();
+        EXPECT_EQ(frm->txtTotCorrispettivi->text(), QString::fromLatin1(c.corrispettivi));
+        EXPECT_EQ(frm->txtTotale->text(), QString::fromLatin1(c.totale));
+        host.Clear();
+        frm->cmdSalvaClick();
+        ASSERT_EQ(host.messages.size(), 1u);
+        if (c.rifiutato >= 0) {
+            const QString testo = frm->TestoCampo(c.rifiutato);
+            EXPECT_EQ(host.messages[0].text, MsgImportoTroppoLungo(c.rifiutato, testo));
+            EXPECT_TRUE(host.messages[0].text.contains(u'"' + NomeImporto(c.rifiutato) + u'"'));
+            if (auto* e = qobject_cast<QLineEdit*>(frm->Controllo(c.rifiutato)))
+                EXPECT_EQ(Fuoco(), e);
+            EXPECT_TRUE(Archivio().isEmpty());
+        } else {
+            const QByteArray a = Archivio();
+            ASSERT_EQ(a.size(), 3077);
+            auto campo = [&](int offset) { return a.mid(offset + 1, quint8(a[offset])); };
+            EXPECT_EQ(campo(3030), QByteArray(c.corrispettivi));
+            EXPECT_EQ(campo(3063), QByteArray(c.totale));
+        }
+    }
 }
 
 TEST_F(FrmRicevuteTest, AmountExitRuleAndTheEmptyDefaults)
