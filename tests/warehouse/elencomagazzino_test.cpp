@@ -187,6 +187,12 @@ TEST(Scarico, ExactNewStockAndValue)
         // a new stock of more than 15 characters: refused, never cut
         {"0,000001", "0", "0", "0,000001", "0,00", {}},
         {"1000000000", "0", "0,000001", nullptr, nullptr, RifiutoScarico::NonRegistrabile},
+        // a full stock field and a full quantity field: exact
+        {"999999999999999", "0,0001", "999999", "999999999000000", "99999999900,00", {}},
+        {"999999999999999", "0", "99999,", "999999999900000", "0,00", {}},
+        {"999999999999999", "1", "99999,", nullptr, nullptr, RifiutoScarico::ValoreNonRegistrabile},
+        {"100000000000000", "0", "0,0001", nullptr, nullptr, RifiutoScarico::NonRegistrabile},
+        {"-99999999999999", "0", "0", nullptr, nullptr, RifiutoScarico::QuantitaEccessiva},
     };
     for (const Caso& c : casi) {
         TSchedaMagazzino s;
@@ -204,6 +210,15 @@ TEST(Scarico, ExactNewStockAndValue)
             EXPECT_EQ(std::get<Scarico>(esito).valore, c.valore) << nome;
         }
     }
+    EXPECT_EQ(MessaggioRifiuto(RifiutoScarico::NonRegistrabile),
+              QStringLiteral("Attenzione: la nuova giacenza dell'articolo supera i 15 caratteri che il campo "
+                             "\"Giacenza\" della scheda può contenere.\n\r\n\rIndicare una quantità diversa "
+                             "oppure utilizzare il pulsante per importare l'articolo senza aggiornare la giacenza."));
+    EXPECT_EQ(MessaggioRifiuto(RifiutoScarico::ValoreNonRegistrabile),
+              QStringLiteral("Attenzione: il nuovo valore dell'articolo supera i 15 caratteri che il campo "
+                             "\"Valore (costo x giacenza)\" della scheda può contenere.\n\r\n\rIndicare una "
+                             "quantità diversa oppure utilizzare il pulsante per importare l'articolo senza "
+                             "aggiornare la giacenza."));
     EXPECT_EQ(MessaggioRifiuto(RifiutoScarico::QuantitaEccessiva),
               QStringLiteral("Attenzione: la quantità da scaricare non può essere superiore alla giacenza in "
                              "magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il pulsante per "
