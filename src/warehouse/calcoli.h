@@ -19,7 +19,8 @@ enum class StatoNumero {
     Vuoto,         // nothing but blanks
     Numero,        // a number the card can compute with
     NonNumero,     // not a number (letters, two commas...)
-    TroppoGrande,  // written like a number, but beyond what the card holds
+    TroppoGrande,  // written like a number, but beyond any exact decimal (a
+                   // pasted "1E40"; whatever a field can be typed with is a number)
 };
 StatoNumero Stato(const QString& testo);
 
@@ -48,7 +49,8 @@ QString RegolaCampo(int campo, const QString& testo);
 struct Esito {
     std::optional<QString> testo;  // two decimals ("16,78")
     int campoErrato = -1;          // a Campo index when testo is empty
-    bool troppoGrande = false;     // the inputs are numbers, the result does not fit
+    bool troppoGrande = false;     // the inputs are numbers, the result is beyond any exact decimal
+    // (a result longer than its field is a result: the card refuses it)
     explicit operator bool() const { return testo.has_value(); }
 };
 
