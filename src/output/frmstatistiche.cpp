@@ -13,25 +13,12 @@
 #include "shell/artwork.h"
 #include "shell/frmguida.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGraphicsSimpleTextItem>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLocale>
 #include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPrinter>
 #include <QShowEvent>
-#include <QValueAxis>
-#include <algorithm>
 
 using namespace platform;
 
@@ -41,23 +28,14 @@ namespace {
 
 constexpr int kLarghezzaPagina = 1000;
 constexpr int kAltezzaPagina = 700;
-constexpr int kMarginePiede = 26;  // room under the legend for the chart's foot
 
+// Verdana, or the installed font that takes its place.
 QFont Verdana(int punti, bool grassetto)
 {
-    QFont f(QStringLiteral("Verdana"));
+    QFont f(ReportFontFamily(QStringLiteral("Verdana")));
     f.setPointSize(punti);
     f.setBold(grassetto);
     return f;
-}
-
-// A slice at least this share of the year shows its value inside too.
-constexpr double kQuotaEtichettaInterna = 0.1;
-
-// A month's value as the pie shows it: whole euros, thousands grouped.
-QString ValoreMese(double valore)
-{
-    return QLocale(QLocale::Italian, QLocale::Italy).toString(valore, 'f', 0);
 }
 
 QWidget* Pagina(QWidget* parent)
@@ -218,34 +196,21 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent) : QWidget(parent)
                            panContainer);
     lblRigo05->setGeometry(20, 64, kLarghezzaPagina - 40, 20);
 
-    auto* chart = new QChart();
-    chart->setTitle(QStringLiteral("Statistiche incassi annuali"));
-    chart->setTitleFont(Verdana(20, true));
-    chart->setTitleBrush(QColor(208, 68, 152));
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setDropShadowEnabled(false);
-    QMargins m = chart->margins();
-    m.setBottom(m.bottom() + kMarginePiede);
-    chart->setMargins(m);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setContentsMargins(0, 24, 0, 0);
-    titLegenda = new QGraphicsSimpleTextItem(QStringLiteral("Incassi:"), chart->legend());
-    titLegenda->setFont(Verdana(10, true));
-    titPiede = new QGraphicsSimpleTextItem(QStringLiteral("Tutti gli importi sono arrotondati all'euro"), chart);
-    titPiede->setFont(Verdana(10, true));
-    titPiede->setBrush(QColor(114, 148, 249));
-    connect(chart, &QGraphicsWidget::geometryChanged, this, [this] { PosizionaDidascalie(); });
-    connect(chart->legend(), &QGraphicsWidget::geometryChanged, this, [this] { PosizionaDidascalie(); });
-
-    ChartStats = new QChartView(chart, panContainer);
+    ChartStats = new output::TGrafico3D(panContainer);
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
     ChartStats->setAccessibleName(QStringLiteral("Statistiche incassi annuali"));
-    ChartStats->setRenderHint(QPainter::Antialiasing, true);
     ChartStats->setGeometry(20, 92, kLarghezzaPagina - 40, 500);
-    ChartStats->viewport()->setMouseTracking(true);
-    Series1 = nullptr;
-    CostruisciSerie();
+    ChartStats->setMouseTracking(true);
+    ChartStats->titolo = {QStringLiteral("Statistiche incassi annuali"), Verdana(20, true), QColor(208, 68, 152)};
+    ChartStats->piede = {QStringLiteral("Tutti gli importi sono arrotondati all'euro"), Verdana(10, true),
+                         QColor(114, 148, 249)};
+    ChartStats->titoloLegenda = {QStringLiteral("Incassi:"), Verdana(9, true), Qt::black};
+    ChartStats->fontTesti = Verdana(9, false);
+    ChartStats->fontAsse = Verdana(8, false);
+    Series1 = &ChartStats->serie();
+    Series1->nome = QStringLiteral("Series1");
+    Series1->tipo = TipoGrafico::Barre;
+    Series1->marche = true;
 
     btnTorta = new TButton(QStringLiteral("Visualizza grafico a torta"), panContainer);
     btnTorta->setGeometry(20, 606, 230, 36);
@@ -289,7 +254,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget* parent) : QWidget(parent)
                     [this] { cmdGuidaMouseMove(); });
     // The bare window, the chart page, the chart and the year page's
     // pictures empty the strip.
-    m_info->SvuotaSopra({this, panContainer, ChartStats->viewport(), imgFattura, shpSezione01});
+    m_info->SvuotaSopra({this, panContainer, ChartStats, imgFattura, shpSezione01});
     m_info->OnSvuota = [this] { FormMouseMove(); };
 
     FormCreate();
@@ -302,11 +267,6 @@ void TfrmStatistiche::FormCreate()
     // Dates and amounts follow the program's fixed rules everywhere; only
     // the year's typing limit is set here.
     txtAnno->SetTypingLimit(4);
-}
-
-QChart* TfrmStatistiche::Chart() const
-{
-    return ChartStats->chart();
 }
 
 std::array<QLabel*, 12> TfrmStatistiche::MemMesi() const
@@ -333,8 +293,8 @@ void TfrmStatistiche::showEvent(QShowEvent* e)
 void TfrmStatistiche::FormShow()
 {
     txtAnno->setText(QString::number(common::Today().year()).rightJustified(4, u'0'));
-    m_punti.clear();
-    CostruisciSerie();
+    Series1->punti.clear();
+    ChartStats->Aggiorna();
     panContainer->hide();
     panAvvio->show();
     txtAnno->setFocus();
@@ -382,127 +342,33 @@ void TfrmStatistiche::btnApriClick()
         return;
     }
 
-    m_punti.clear();
+    Series1->punti.clear();
     for (int i = 0; i < 12; ++i) {
         mem[i]->setText(common::FormatNumber(incassi.valori[i]));
-        m_punti.push_back({common::ParseNumber(mem[i]->text()).value_or(0.0), Mesi()[i].first, Mesi()[i].second});
+        Series1->punti.push_back(
+            {common::ParseNumber(mem[i]->text()).value_or(0.0), Mesi()[i].first, Mesi()[i].second});
     }
-    CostruisciSerie();
+    ChartStats->Aggiorna();
     panAvvio->hide();
     panContainer->show();
 }
 
+// The chart's one series changes its type in place: its name, points,
+// labels and colours stay.
 void TfrmStatistiche::btnBarreClick()
 {
-    if (m_tipo == TipoGrafico::Barre)
+    if (Series1->tipo == TipoGrafico::Barre)
         return;
-    m_tipo = TipoGrafico::Barre;
-    CostruisciSerie();
+    Series1->tipo = TipoGrafico::Barre;
+    ChartStats->Aggiorna();
 }
 
 void TfrmStatistiche::btnTortaClick()
 {
-    if (m_tipo == TipoGrafico::Torta)
+    if (Series1->tipo == TipoGrafico::Torta)
         return;
-    m_tipo = TipoGrafico::Torta;
-    CostruisciSerie();
-}
-
-void TfrmStatistiche::CostruisciSerie()
-{
-    QChart* chart = Chart();
-    for (QAbstractAxis* asse : chart->axes()) {
-        chart->removeAxis(asse);
-        delete asse;
-    }
-    chart->removeAllSeries();  // also frees the old series
-
-    if (m_tipo == TipoGrafico::Barre) {
-        chart->legend()->setAlignment(Qt::AlignBottom);
-        auto* serie = new QBarSeries();
-        serie->setBarWidth(0.96);
-        serie->setLabelsVisible(true);
-        serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-        serie->setLabelsFormat(QStringLiteral("@value"));
-        serie->setLabelsPrecision(15);
-        double minimo = 0, massimo = 0;
-        for (const Punto& p : m_punti) {
-            auto* set = new QBarSet(p.etichetta);
-            *set << p.valore;
-            set->setColor(p.colore);
-            set->setBorderColor(p.colore.darker(140));
-            set->setLabelColor(Qt::black);
-            serie->append(set);
-            minimo = std::min(minimo, p.valore);
-            massimo = std::max(massimo, p.valore);
-        }
-        Series1 = serie;
-        chart->addSeries(serie);
-        if (!m_punti.empty()) {
-            // One bar per month side by side, each with its month's name
-            // under it.
-            auto* asseMesi = new QCategoryAxis();
-            asseMesi->setRange(-0.5, 0.5);
-            asseMesi->setStartValue(-0.5);
-            asseMesi->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-            asseMesi->setGridLineVisible(false);
-            QFont fm = asseMesi->labelsFont();
-            fm.setPointSizeF(fm.pointSizeF() * 0.88);  // "Settembre" fits under its bar
-            asseMesi->setLabelsFont(fm);
-            const double larghezza = serie->barWidth() / double(m_punti.size());
-            for (size_t i = 0; i < m_punti.size(); ++i)
-                asseMesi->append(m_punti[i].etichetta, -serie->barWidth() / 2 + larghezza * (i + 0.5));
-            chart->addAxis(asseMesi, Qt::AlignBottom);
-            serie->attachAxis(asseMesi);
-            // Room above the tallest bar for its value.
-            auto* asseValori = new QValueAxis();
-            asseValori->setRange(minimo < 0 ? minimo * 1.15 : 0, std::max(10.0, massimo * 1.15));
-            asseValori->applyNiceNumbers();
-            asseValori->setLabelFormat(QStringLiteral("%.0f"));
-            chart->addAxis(asseValori, Qt::AlignLeft);
-            serie->attachAxis(asseValori);
-        }
-    } else {
-        // Labels outside a pie collide where slices are thin and run off the
-        // chart at the top: every month's value goes into the legend beside
-        // the pie instead ("Gennaio: 1.234", one line each, also for a month
-        // without takings), and a slice large enough to hold its value shows
-        // it inside as well.
-        auto* serie = new QPieSeries();
-        serie->setPieSize(0.9);
-        double totale = 0;
-        for (const Punto& p : m_punti)
-            totale += std::max(0.0, p.valore);
-        for (const Punto& p : m_punti) {
-            auto* fetta = serie->append(ValoreMese(p.valore), std::max(0.0, p.valore));
-            fetta->setColor(p.colore);
-            fetta->setBorderColor(p.colore.darker(140));
-            fetta->setLabelVisible(totale > 0 && p.valore / totale >= kQuotaEtichettaInterna);
-            fetta->setLabelPosition(QPieSlice::LabelInsideHorizontal);
-            fetta->setLabelColor(p.colore.lightnessF() < 0.45 ? Qt::white : Qt::black);
-        }
-        Series1 = serie;
-        chart->addSeries(serie);
-        chart->legend()->setAlignment(Qt::AlignRight);
-        const QList<QLegendMarker*> marcatori = chart->legend()->markers(serie);
-        for (int i = 0; i < marcatori.size() && i < int(m_punti.size()); ++i)
-            marcatori[i]->setLabel(m_punti[i].etichetta + QStringLiteral(": ") + ValoreMese(m_punti[i].valore));
-    }
-    Series1->setName(QStringLiteral("Series1"));
-    Series1->setObjectName(QStringLiteral("Series1"));
-    PosizionaDidascalie();
-}
-
-void TfrmStatistiche::PosizionaDidascalie()
-{
-    const QChart* chart = Chart();
-    const QRectF legenda = chart->legend()->rect();
-    titLegenda->setPos((legenda.width() - titLegenda->boundingRect().width()) / 2, 2);
-    // The foot goes right under the legend, centred.
-    const QSizeF dim = chart->size();
-    const double y = std::min(chart->legend()->geometry().bottom() + 4,
-                              dim.height() - titPiede->boundingRect().height() - 4);
-    titPiede->setPos((dim.width() - titPiede->boundingRect().width()) / 2, y);
+    Series1->tipo = TipoGrafico::Torta;
+    ChartStats->Aggiorna();
 }
 
 QPrinter& TfrmStatistiche::Stampante()
@@ -523,11 +389,8 @@ void TfrmStatistiche::btnStampaClick()
     QPrinter& printer = Stampante();
     printer.setCopyCount(output::CopieDaStampare(*risposta));
     // The chart as shown, as large as the page allows, centred.
-    PrintPicture(this, printer, [this](QPainter& painter, const QRectF& pagina) {
-        const QSizeF grafico = QSizeF(ChartStats->viewport()->size()).scaled(pagina.size(), Qt::KeepAspectRatio);
-        const QRectF area(pagina.center() - QPointF(grafico.width() / 2, grafico.height() / 2), grafico);
-        ChartStats->render(&painter, area, QRect(), Qt::KeepAspectRatio);
-    });
+    PrintPicture(this, printer,
+                 [this](QPainter& painter, const QRectF& pagina) { ChartStats->DisegnaIn(painter, pagina); });
 }
 
 void TfrmStatistiche::btnEsciClick()

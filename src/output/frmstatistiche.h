@@ -5,6 +5,7 @@
 // folder, the year, ".ric"); it does not use the year open on the receipt
 // form. Closing it shows the start menu again.
 
+#include "output/grafico3d.h"
 #include "platform/widgets.h"
 
 #include <QColor>
@@ -14,12 +15,8 @@
 #include <vector>
 
 class QFrame;
-class QGraphicsSimpleTextItem;
 class QLabel;
 class QPrinter;
-class QAbstractSeries;
-class QChart;
-class QChartView;
 namespace platform {
 class TInfoStrip;
 }
@@ -30,15 +27,11 @@ public:
     explicit TfrmStatistiche(QWidget* parent = nullptr);
     ~TfrmStatistiche() override;
 
-    enum class TipoGrafico { Barre, Torta };
+    using TipoGrafico = output::TGrafico3D::Tipo;
 
     // One point of the chart: a month's value in whole euros, its label
     // and its colour.
-    struct Punto {
-        double valore;
-        QString etichetta;
-        QColor colore;
-    };
+    using Punto = output::TGrafico3D::Punto;
     // The twelve months' labels and colours, January first.
     static const std::array<std::pair<QString, QColor>, 12>& Mesi();
 
@@ -60,10 +53,8 @@ public:
     QLabel* lblTitolo;
     QLabel* lblRigo04;
     QLabel* lblRigo05;
-    QChartView* ChartStats;
-    QAbstractSeries* Series1;             // the chart's one series, bars or pie
-    QGraphicsSimpleTextItem* titPiede;    // the chart's foot
-    QGraphicsSimpleTextItem* titLegenda;  // the legend's title
+    output::TGrafico3D* ChartStats;
+    output::TGrafico3D::Serie* Series1;  // the chart's one series, bars or pie
     platform::TButton* btnTorta;
     platform::TButton* btnBarre;
     platform::TButton* btnStampa;
@@ -90,9 +81,8 @@ public:
     void cmdGuidaMouseMove();
     void FormMouseMove();
 
-    QChart* Chart() const;
-    TipoGrafico Tipo() const { return m_tipo; }
-    const std::vector<Punto>& Punti() const { return m_punti; }
+    TipoGrafico Tipo() const { return Series1->tipo; }
+    const std::vector<Punto>& Punti() const { return Series1->punti; }
     // The twelve month memories, January first.
     std::array<QLabel*, 12> MemMesi() const;
     // The printer the print dialog works on (made at the first print).
@@ -104,12 +94,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Replaces the chart's series with one of type m_tipo holding m_punti.
-    void CostruisciSerie();
-    void PosizionaDidascalie();
-
-    TipoGrafico m_tipo = TipoGrafico::Barre;
-    std::vector<Punto> m_punti;
     std::unique_ptr<QPrinter> m_stampante;
     platform::TInfoStrip* m_info = nullptr;  // holds shpInfo and panInfo
 };

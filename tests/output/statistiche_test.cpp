@@ -1,36 +1,34 @@
 // The chart of monthly takings: which receipts count in which month, the
-// rounding to the euro, the year page, the bar and pie views and printing
-// with the copies question.
+// rounding to the euro, the year page, the bar and pie views in depth and
+// printing with the copies question.
 
 #include "output/frmstatistiche.h"
 #include "output/incassi.h"
 #include "platform/dialogs.h"
 #include "platform/navigazione.h"
+#include "platform/report.h"
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "pdf_tools.h"
 #include "test_folder.h"
 
-#include <QBarSeries>
-#include <QBarSet>
 #include <QCoreApplication>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
-#include <QGraphicsSimpleTextItem>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <numbers>
+#include <set>
 
 using namespace output;
+using Tipo = TGrafico3D::Tipo;
+using Ruolo = TGrafico3D::Testo::Ruolo;
 
 namespace {
 
@@ -175,10 +173,17 @@ protected:
 
     std::vector<double> ValoriBarre() const
     {
+        EXPECT_EQ(frm->Series1->tipo, Tipo::Barre);
         std::vector<double> v;
-        for (QBarSet* s : static_cast<QBarSeries*>(frm->Series1)->barSets())
-            v.push_back(s->at(0));
+        for (const TGrafico3D::Punto& p : frm->Series1->punti)
+            v.push_back(p.valore);
         return v;
+    }
+    // The texts the chart view draws when painted.
+    const std::vector<TGrafico3D::Testo>& Testi() const
+    {
+        frm->ChartStats->grab();
+        return frm->ChartStats->TestiDisegnati();
     }
 };
 
@@ -204,24 +209,46 @@ TEST_F(StatisticheTest, OpeningAYearBuildsTwelveColouredBars)
     EXPECT_EQ(mem[11]->text(), "1235");
     EXPECT_EQ(mem[5]->text(), "0");
 
-    auto* barre = qobject_cast<QBarSeries*>(frm->Series1);
-    ASSERT_NE(barre, nullptr);
-    EXPECT_EQ(frm->Chart()->series(), QList<QAbstractSeries*>{frm->Series1});
+    ASSERT_EQ(frm->Series1, &frm->ChartStats->serie());  // the chart's one series
+    EXPECT_EQ(frm->Series1->nome, "Series1");
     EXPECT_EQ(ValoriBarre(), std::vector<double>(kValori2024.begin(), kValori2024.end()));
-    const QList<QBarSet*> sets = barre->barSets();
-    EXPECT_EQ(sets[1]->label(), "Febbraio");
-    EXPECT_EQ(sets[2]->color(), QColor(255, 228, 196));
-    EXPECT_EQ(sets[8]->label(), "Settembre");
-    EXPECT_EQ(sets[8]->color(), QColor(240, 251, 255));
-    EXPECT_TRUE(barre->isLabelsVisible());
+    const auto& punti = frm->Series1->punti;
+    EXPECT_EQ(punti[1].etichetta, "Febbraio");
+    EXPECT_EQ(punti[2].colore, QColor(255, 228, 196));
+    EXPECT_EQ(punti[8].etichetta, "Settembre");
+    EXPECT_EQ(punti[8].colore, QColor(240, 251, 255));
+    EXPECT_TRUE(frm->Series1->marche);
 
-    QChart* chart = frm->Chart();
-    EXPECT_EQ(chart->title(), "Statistiche incassi annuali");
-    EXPECT_EQ(chart->titleBrush().color(), QColor(208, 68, 152));
-    EXPECT_EQ(chart->legend()->alignment(), Qt::AlignBottom);
-    EXPECT_EQ(frm->titLegenda->text(), "Incassi:");
-    EXPECT_EQ(frm->titPiede->text(), "Tutti gli importi sono arrotondati all'euro");
-    EXPECT_EQ(frm->titPiede->brush().color(), QColor(114, 148, 249));
+    const TGrafico3D& chart = *frm->ChartStats;
+    EXPECT_EQ(chart.titolo.testo, "Statistiche incassi annuali");
+    EXPECT_EQ(chart.titolo.colore, QColor(208, 68, 152));
+    EXPECT_EQ(chart.titolo.font.family(), platform::ReportFontFamily("Verdana"));
+    EXPECT_EQ(chart.titolo.font.pointSize(), 20);
+    EXPECT_TRUE(chart.titolo.font.bold());
+    EXPECT_EQ(chart.titoloLegenda.testo, "Incassi:");
+    EXPECT_EQ(chart.piede.testo, "Tutti gli importi sono arrotondati all'euro");
+    EXPECT_EQ(chart.piede.colore, QColor(114, 148, 249));
+    EXPECT_TRUE(chart.piede.font.bold());
+
+    // Top to bottom: the title, the plot with the month names under it, the
+    // legend under its title, the foot.
+    const TGrafico3D::Impaginazione imp = chart.Impagina(chart.size());
+    double sottoMesi = 0;
+    QRectF titolo, piede, titoloLegenda;
+    for (const auto& t : imp.testi) {
+        if (t.ruolo == Ruolo::Etichetta)
+            sottoMesi = std::max(sottoMesi, t.rett.bottom());
+        if (t.ruolo == Ruolo::Titolo)
+            titolo = t.rett;
+        if (t.ruolo == Ruolo::Piede)
+            piede = t.rett;
+        if (t.ruolo == Ruolo::TitoloLegenda)
+            titoloLegenda = t.rett;
+    }
+    EXPECT_LT(titolo.bottom(), imp.piano.top() + imp.profondita.y());
+    EXPECT_GT(imp.legenda.top(), sottoMesi);
+    EXPECT_TRUE(imp.legenda.contains(titoloLegenda));
+    EXPECT_LT(imp.legenda.bottom(), piede.top());
 }
 
 TEST_F(StatisticheTest, YearWithoutArchiveShowsZerosAndLeavesAnEmptyFile)
@@ -262,41 +289,57 @@ TEST_F(StatisticheTest, PieKeepsPointsAndStaysChosenAcrossShowingsAndYears)
 {
     folder.Write("2024.ric", Archivio2024());
     frm->btnApriClick();
+    const auto barre = frm->Series1->punti;
     frm->btnTortaClick();
-    auto* torta = qobject_cast<QPieSeries*>(frm->Series1);
-    ASSERT_NE(torta, nullptr);
-    EXPECT_EQ(frm->Series1->name(), "Series1");
-    ASSERT_EQ(torta->count(), 12);
-    EXPECT_EQ(torta->slices()[3]->value(), 100);
-    EXPECT_EQ(torta->slices()[3]->label(), "100");
-    EXPECT_EQ(torta->slices()[0]->color(), QColor(255, 0, 0));
-    EXPECT_EQ(frm->Chart()->legend()->markers(torta)[10]->label(), "Novembre: 0");  // the month and its value
-    EXPECT_EQ(frm->Chart()->legend()->markers(torta)[11]->label(), "Dicembre: 1.235");
-    QAbstractSeries* prima = frm->Series1;
+    TGrafico3D::Serie* torta = frm->Series1;
+    ASSERT_EQ(torta->tipo, Tipo::Torta);
+    EXPECT_EQ(torta->nome, "Series1");
+    // The same points, labels and colours as the bars.
+    ASSERT_EQ(torta->punti.size(), 12u);
+    for (size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(torta->punti[i].valore, barre[i].valore) << i;
+        EXPECT_EQ(torta->punti[i].etichetta, barre[i].etichetta) << i;
+        EXPECT_EQ(torta->punti[i].colore, barre[i].colore) << i;
+    }
+    EXPECT_EQ(torta->punti[3].valore, 100);
+    EXPECT_EQ(torta->punti[0].colore, QColor(255, 0, 0));
+    std::vector<QString> legenda;  // each month with its value
+    for (const auto& t : Testi())
+        if (t.ruolo == Ruolo::Legenda)
+            legenda.push_back(t.testo);
+    ASSERT_EQ(legenda.size(), 12u);
+    EXPECT_EQ(legenda[3], "Aprile: 100");
+    EXPECT_EQ(legenda[10], "Novembre: 0");
+    EXPECT_EQ(legenda[11], "Dicembre: 1.235");
+    const TGrafico3D::Serie* prima = frm->Series1;
     frm->btnTortaClick();  // already a pie: nothing changes
     EXPECT_EQ(frm->Series1, prima);
+    EXPECT_EQ(frm->Series1->tipo, Tipo::Torta);
+    EXPECT_EQ(frm->Series1->punti.size(), 12u);
 
     frm->close();
     EXPECT_EQ(menu, 1);
     EXPECT_FALSE(frm->isVisible());
     frm->show();
     EXPECT_TRUE(frm->panAvvio->isVisible());
-    EXPECT_EQ(qobject_cast<QPieSeries*>(frm->Series1)->count(), 0);  // emptied at every showing
+    EXPECT_TRUE(frm->Series1->punti.empty());  // emptied at every showing
+    EXPECT_EQ(frm->Series1->tipo, Tipo::Torta);
     folder.Write("2023.ric", Ricevuta("01/07/2023", "50"));
     frm->txtAnno->setText("2023");
     frm->btnApriClick();
-    torta = qobject_cast<QPieSeries*>(frm->Series1);
-    ASSERT_NE(torta, nullptr);
-    EXPECT_EQ(torta->slices()[6]->value(), 50);
+    ASSERT_EQ(frm->Series1->tipo, Tipo::Torta);
+    ASSERT_EQ(frm->Series1->punti.size(), 12u);
+    EXPECT_EQ(frm->Series1->punti[6].valore, 50);
 
     frm->btnBarreClick();
-    ASSERT_NE(qobject_cast<QBarSeries*>(frm->Series1), nullptr);
+    ASSERT_EQ(frm->Series1->tipo, Tipo::Barre);
     EXPECT_EQ(ValoriBarre()[6], 50);
-    EXPECT_EQ(frm->Series1->name(), "Series1");
+    EXPECT_EQ(frm->Series1->nome, "Series1");
 }
 
-// One large month, several tiny ones and a month without takings: on a pie
-// their labels would crowd together or run off the chart.
+// One large month, several tiny ones and a month without takings: their
+// texts crowd together, and a chart drawn carelessly lets them overlap or
+// run off its edge.
 QByteArray ArchivioSbilanciato()
 {
     return Ricevuta("10/01/2024", "12,49") + Ricevuta("10/02/2024", "3") + Ricevuta("10/03/2024", "5") +
@@ -304,67 +347,257 @@ QByteArray ArchivioSbilanciato()
            Ricevuta("10/08/2024", "2") + Ricevuta("10/09/2024", "1") + Ricevuta("10/10/2024", "4") +
            Ricevuta("10/11/2024", "9") + Ricevuta("24/12/2024", "1234,5");
 }
-const char* const kValoriSbilanciati[12] = {"Gennaio: 12",  "Febbraio: 3",   "Marzo: 5",     "Aprile: 98.765",
-                                            "Maggio: 7",    "Giugno: 0",     "Luglio: 12",   "Agosto: 2",
-                                            "Settembre: 1", "Ottobre: 4",    "Novembre: 9",  "Dicembre: 1.235"};
+const char* const kMesi[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                               "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const char* const kValoriSbilanciati[12] = {"12", "3", "5", "98.765", "7", "0", "12", "2", "1", "4", "9", "1.235"};
 
-// The texts drawn on the chart, each with where it lands in the view.
-std::vector<std::pair<QString, QRectF>> TestiDelGrafico(QChartView& view)
+// A year where every month has takings of its own size.
+QByteArray ArchivioPieno()
 {
-    // The chart lays itself out, and drops the items of a replaced series,
-    // in the event loop.
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-    std::vector<std::pair<QString, QRectF>> testi;
-    for (QGraphicsItem* item : view.scene()->items()) {
-        if (!item->isVisible())
-            continue;
-        QString testo;
-        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
-            testo = t->toPlainText();
-        else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            testo = t->text();
-        else
-            continue;
-        testi.emplace_back(testo, view.mapFromScene(item->sceneBoundingRect()).boundingRect());
-    }
-    return testi;
+    QByteArray a;
+    const char* valori[12] = {"500", "800", "900", "1200", "1400", "300", "700", "200", "1000", "650", "900", "1500"};
+    for (int m = 0; m < 12; ++m)
+        a += Ricevuta(QStringLiteral("10/%1/2022").arg(m + 1, 2, 10, QChar(u'0')).toLatin1(), valori[m]);
+    return a;
 }
 
-TEST_F(StatisticheTest, PieShowsEveryMonthsValueWholeAndApartOnScreenAndOnPaper)
+// The pie's legend gives each month with its value.
+QString VoceLegenda(int mese)
+{
+    return QString::fromLatin1(kMesi[mese]) + QStringLiteral(": ") + QString::fromLatin1(kValoriSbilanciati[mese]);
+}
+
+TEST_F(StatisticheTest, EveryMonthsNameAndValueIsDrawnWholeInsideTheChartAndApart)
 {
     folder.Write("2024.ric", ArchivioSbilanciato());
     frm->btnApriClick();
-    frm->btnTortaClick();
-    const QRectF visibile = QRectF(frm->ChartStats->viewport()->rect());
-    const auto testi = TestiDelGrafico(*frm->ChartStats);
-    std::vector<QRectF> posti;
-    for (const char* atteso : kValoriSbilanciati) {
-        std::vector<QRectF> trovati;
-        for (const auto& [testo, posto] : testi)
-            if (testo == QString::fromUtf8(atteso))
-                trovati.push_back(posto);
-        ASSERT_EQ(trovati.size(), 1u) << atteso << " is not drawn whole, once";
-        EXPECT_TRUE(visibile.contains(trovati[0])) << atteso << " runs off the chart";
-        for (const QRectF& altro : posti)
-            EXPECT_FALSE(altro.intersects(trovati[0])) << atteso << " overlaps another month's value";
-        posti.push_back(trovati[0]);
+    const QSize propria = frm->ChartStats->size();
+    struct Vista {
+        Tipo tipo;
+        QSize dimensione;
+    } viste[] = {{Tipo::Barre, propria}, {Tipo::Torta, propria}, {Tipo::Barre, {560, 420}}, {Tipo::Torta, {560, 420}}};
+    std::map<std::pair<Tipo, int>, size_t> righeLegenda;
+    for (const Vista& v : viste) {
+        const bool barre = v.tipo == Tipo::Barre;
+        SCOPED_TRACE((barre ? "bars " : "pie ") + std::to_string(v.dimensione.width()));
+        barre ? frm->btnBarreClick() : frm->btnTortaClick();
+        frm->ChartStats->resize(v.dimensione);
+        const auto& testi = Testi();
+
+        // Every text whole, inside the chart and clear of every other.
+        const QRectF vista(QPointF(0, 0), QSizeF(v.dimensione));
+        for (size_t i = 0; i < testi.size(); ++i) {
+            const auto& t = testi[i];
+            const QFontMetricsF fm(t.font);
+            EXPECT_TRUE(vista.contains(t.rett)) << qPrintable(t.testo) << " runs off the chart";
+            EXPECT_GE(t.rett.width(), fm.horizontalAdvance(t.testo)) << qPrintable(t.testo) << " is cut";
+            EXPECT_GE(t.rett.height(), fm.height()) << qPrintable(t.testo) << " is cut";
+            EXPECT_GE(t.font.pixelSize(), 7) << qPrintable(t.testo) << " is too small to read";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(t.rett.intersects(testi[j].rett))
+                    << qPrintable(t.testo) << " overlaps " << qPrintable(testi[j].testo);
+        }
+
+        // Each month's name and value once in its place; the captions once.
+        const auto trovati = [&](Ruolo ruolo, int punto) {
+            std::vector<QString> r;
+            for (const auto& t : testi)
+                if (t.ruolo == ruolo && t.punto == punto)
+                    r.push_back(t.testo);
+            return r;
+        };
+        std::set<double> righe;
+        for (int i = 0; i < 12; ++i) {
+            if (barre) {
+                EXPECT_EQ(trovati(Ruolo::Etichetta, i), std::vector<QString>{kMesi[i]});
+                EXPECT_EQ(trovati(Ruolo::Valore, i), std::vector<QString>{kValoriSbilanciati[i]});
+            }
+            EXPECT_EQ(trovati(Ruolo::Legenda, i), std::vector<QString>{barre ? QString(kMesi[i]) : VoceLegenda(i)});
+            for (const auto& t : testi)
+                if (t.ruolo == Ruolo::Legenda && t.punto == i)
+                    righe.insert(t.rett.top());
+        }
+        righeLegenda[{v.tipo, v.dimensione.width()}] = righe.size();
+        EXPECT_EQ(trovati(Ruolo::Titolo, -1), std::vector<QString>{"Statistiche incassi annuali"});
+        EXPECT_EQ(trovati(Ruolo::Piede, -1), std::vector<QString>{"Tutti gli importi sono arrotondati all'euro"});
+        EXPECT_EQ(trovati(Ruolo::TitoloLegenda, -1), std::vector<QString>{"Incassi:"});
     }
+    // A narrower chart takes more rows of legend.
+    for (Tipo tipo : {Tipo::Barre, Tipo::Torta})
+        EXPECT_GT(righeLegenda[std::make_pair(tipo, 560)], righeLegenda[std::make_pair(tipo, propria.width())]);
+}
 
-    // On paper the same twelve values.
-    host.inputs = {QString("1")};
-    frm->btnStampaClick();
-    ASSERT_TRUE(folder.Exists("grafico.pdf"));
-    const QString pdf = PdfText(host.file);
-    for (const char* atteso : kValoriSbilanciati)
-        EXPECT_TRUE(pdf.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(pdf);
+// A colour within rounding and antialiasing of another.
+::testing::AssertionResult Vicino(const QColor& trovato, const QColor& atteso)
+{
+    if (std::abs(trovato.red() - atteso.red()) <= 3 && std::abs(trovato.green() - atteso.green()) <= 3 &&
+        std::abs(trovato.blue() - atteso.blue()) <= 3)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(trovato.name()) << " instead of " << qPrintable(atteso.name());
+}
 
-    // Back to bars, the legend names the months again under the chart.
-    frm->btnBarreClick();
-    EXPECT_EQ(frm->Chart()->legend()->alignment(), Qt::AlignBottom);
-    EXPECT_EQ(frm->Chart()->legend()->markers(frm->Series1)[3]->label(), "Aprile");
+QColor Pixel(const QImage& img, QPointF p)
+{
+    return img.pixelColor(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+// A point on the pie's edge, degrees clockwise from twelve o'clock, pulled
+// towards the centre by `raggio`.
+QPointF SuTorta(const QRectF& e, double gradi, double raggio = 1)
+{
+    const double r = gradi * std::numbers::pi / 180;
+    return {e.center().x() + raggio * e.width() / 2 * std::sin(r), e.center().y() - raggio * e.height() / 2 * std::cos(r)};
+}
+
+TEST_F(StatisticheTest, BarsAndPieAreDrawnInDepth)
+{
+    folder.Write("2024.ric", ArchivioSbilanciato());
+    folder.Write("2022.ric", ArchivioPieno());
+    TGrafico3D& chart = *frm->ChartStats;
+    for (const char* anno : {"2024", "2022"}) {
+        SCOPED_TRACE(anno);
+        frm->txtAnno->setText(anno);
+        frm->btnApriClick();
+        const auto& punti = frm->Series1->punti;
+        ASSERT_EQ(punti.size(), 12u);
+
+        // Bars: above each bar its top, right of it its side, both in its
+        // colour shaded darker, all bars equally deep; behind them the wall.
+        frm->btnBarreClick();
+        QImage img = chart.grab().toImage();
+        TGrafico3D::Impaginazione imp = chart.Impagina(chart.size());
+        const QPointF b = imp.profonditaBarre;
+        ASSERT_GE(b.x(), 6);
+        ASSERT_LE(b.y(), -4);
+        for (int i = 0; i < 12; ++i) {
+            const QRectF& f = imp.barre[i];
+            const QColor c = punti[i].colore;
+            const QPointF sopra(f.center().x() + b.x() / 2, f.top() + b.y() / 2);
+            if (punti[i].valore == 0) {
+                EXPECT_FALSE(Vicino(Pixel(img, sopra), c.darker(TGrafico3D::kOmbraSopra))) << kMesi[i];
+                continue;
+            }
+            EXPECT_TRUE(Vicino(Pixel(img, sopra), c.darker(TGrafico3D::kOmbraSopra))) << kMesi[i] << " top";
+            if (f.height() < 12)
+                continue;
+            EXPECT_TRUE(Vicino(Pixel(img, f.center()), c)) << kMesi[i] << " front";
+            const QPointF fianco(f.right() + b.x() / 2, f.center().y() + b.y() / 2);
+            EXPECT_TRUE(Vicino(Pixel(img, fianco), c.darker(TGrafico3D::kOmbraFianco))) << kMesi[i] << " side";
+        }
+        const QPointF muro(imp.piano.right() + imp.profondita.x() / 2, imp.piano.center().y());
+        EXPECT_GT(imp.profondita.x(), b.x());
+        EXPECT_NE(Pixel(img, muro), QColor(Qt::white)) << "no wall behind the bars";
+        EXPECT_EQ(Pixel(img, muro + QPointF(imp.profondita.x() / 2 + 3, 0)), QColor(Qt::white));
+
+        // Pie: a tilted disc whose near half shows a rim in each slice's
+        // colour shaded darker, under a top face in the slices' colours.
+        frm->btnTortaClick();
+        img = chart.grab().toImage();
+        imp = chart.Impagina(chart.size());
+        const QRectF& e = imp.ellisse;
+        ASSERT_LT(e.height(), e.width() * 0.7);
+        ASSERT_GE(imp.bordo, 6);
+        ASSERT_EQ(imp.fette.size(), 12u);
+        int bordiVisti = 0;
+        for (int i = 0; i < 12; ++i) {
+            const auto [da, ampiezza] = imp.fette[i];
+            const QColor c = punti[i].colore;
+            const double lo = std::max(da, 90.0), hi = std::min(da + ampiezza, 270.0);
+            if (hi > lo && std::abs(SuTorta(e, hi).x() - SuTorta(e, lo).x()) >= 8) {
+                const QPointF bordo = SuTorta(e, (lo + hi) / 2) + QPointF(0, imp.bordo / 2);
+                EXPECT_TRUE(Vicino(Pixel(img, bordo), c.darker(TGrafico3D::kOmbraBordo))) << kMesi[i] << " rim";
+                ++bordiVisti;
+            }
+            if (ampiezza >= 8) {
+                const QPointF faccia = SuTorta(e, da + ampiezza / 2, 0.9);
+                EXPECT_TRUE(Vicino(Pixel(img, faccia), c)) << kMesi[i] << " top";
+            }
+        }
+        EXPECT_GE(bordiVisti, 1);
+    }
+}
+
+TEST_F(StatisticheTest, AYearWithoutTakingsDrawsNoStrayLine)
+{
+    frm->txtAnno->setText("2019");
+    frm->btnApriClick();
+    TGrafico3D& chart = *frm->ChartStats;
+    for (Tipo tipo : {Tipo::Barre, Tipo::Torta}) {
+        SCOPED_TRACE(tipo == Tipo::Barre ? "bars" : "pie");
+        tipo == Tipo::Barre ? frm->btnBarreClick() : frm->btnTortaClick();
+        const QImage img = chart.grab().toImage();
+        const TGrafico3D::Impaginazione imp = chart.Impagina(chart.size());
+        // No month's colour, nor a shade of it, outside the texts and the
+        // legend's squares: no bar, no slice, no line left by one.
+        auto esente = [&](QPoint p) {
+            for (const auto& t : imp.testi)
+                if (t.rett.adjusted(-1, -1, 1, 1).contains(p))
+                    return true;
+            for (const QRectF& m : imp.marcatori)
+                if (m.adjusted(-2, -2, 2, 2).contains(p))
+                    return true;
+            return false;
+        };
+        int colorati = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).hsvSaturation() > 40 && !esente({x, y}))
+                    ++colorati;
+        EXPECT_EQ(colorati, 0);
+        if (tipo == Tipo::Barre) {
+            ASSERT_EQ(imp.tacche.size(), 1u);  // the floor only: no grid lines to scale nothing
+            EXPECT_EQ(imp.tacche[0].first, 0);
+        } else {
+            // The bare disc: its face all of one colour, no line across it.
+            const QRectF dentro = imp.ellisse.adjusted(3, 3, -3, -3);
+            const QColor centro = Pixel(img, dentro.center());
+            int diversi = 0;
+            for (int y = int(dentro.top()); y < dentro.bottom(); ++y)
+                for (int x = int(dentro.left()); x < dentro.right(); ++x) {
+                    const QPointF q(x + 0.5, y + 0.5);
+                    const double nx = (q.x() - dentro.center().x()) / (dentro.width() / 2);
+                    const double ny = (q.y() - dentro.center().y()) / (dentro.height() / 2);
+                    if (nx * nx + ny * ny <= 1 && img.pixelColor(x, y) != centro)
+                        ++diversi;
+                }
+            EXPECT_EQ(diversi, 0);
+            EXPECT_NE(centro, QColor(Qt::white));  // the disc is there, with its rim below
+            EXPECT_NE(Pixel(img, QPointF(imp.ellisse.center().x(), imp.ellisse.bottom() + imp.bordo / 2)),
+                      QColor(Qt::white));
+        }
+    }
+}
+
+TEST_F(StatisticheTest, PrintedChartCarriesEveryMonthsNameAndValueAsText)
+{
+    folder.Write("2024.ric", ArchivioSbilanciato());
+    frm->btnApriClick();
+    for (Tipo tipo : {Tipo::Barre, Tipo::Torta}) {
+        SCOPED_TRACE(tipo == Tipo::Barre ? "bars" : "pie");
+        tipo == Tipo::Barre ? frm->btnBarreClick() : frm->btnTortaClick();
+        QFile::remove(host.file);
+        host.Clear();
+        host.inputs = {QString("1")};
+        frm->btnStampaClick();
+        ASSERT_TRUE(folder.Exists("grafico.pdf"));
+        EXPECT_EQ(PaginePdf(folder.Read("grafico.pdf")), 1);
+        const QString pdf = PdfText(host.file);
+        const QStringList parole = pdf.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList righe = pdf.split(u'\n');
+        // Under the bars each month's name, above them its value; the pie's
+        // legend holds both on one line ("Aprile: 98.765").
+        for (int i = 0; i < 12; ++i) {
+            if (tipo == Tipo::Barre) {
+                EXPECT_TRUE(parole.contains(kMesi[i])) << kMesi[i] << "\n" << qPrintable(pdf);
+                EXPECT_TRUE(parole.contains(kValoriSbilanciati[i])) << kValoriSbilanciati[i];
+            } else {
+                EXPECT_TRUE(righe.contains(VoceLegenda(i))) << qPrintable(VoceLegenda(i)) << "\n" << qPrintable(pdf);
+            }
+        }
+        EXPECT_TRUE(righe.contains("Statistiche incassi annuali")) << qPrintable(pdf);
+        EXPECT_TRUE(righe.contains("Tutti gli importi sono arrotondati all'euro")) << qPrintable(pdf);
+        EXPECT_TRUE(righe.contains("Incassi:")) << qPrintable(pdf);
+    }
 }
 
 TEST_F(StatisticheTest, YearFieldTakesDigitsOnlyAndReturnMovesToApri)

@@ -1,0 +1,123 @@
+#pragma once
+// A chart of one series of points (a value, a label and a colour each) in
+// an oblique 3D view with no perspective: bars standing on a floor in
+// front of a back wall, every bar as deep as the others, or a tilted pie
+// with its rim on the near half. The chart's title, its foot and its legend
+// (at the bottom, under its own title) belong to the chart. Every text is
+// drawn as text, so a printout keeps it searchable.
+//
+// The picture is laid out for the view's own size; printing draws that very
+// picture scaled onto the page, so screen and paper show the same chart.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+class QPainter;
+
+namespace output {
+
+class TGrafico3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGrafico3D(QWidget* parent = nullptr);
+
+    enum class Tipo { Barre, Torta };
+
+    struct Punto {
+        double valore;
+        QString etichetta;
+        QColor colore;
+    };
+
+    // The chart's one series. Changing its type keeps its name and points.
+    struct Serie {
+        QString nome;
+        Tipo tipo = Tipo::Barre;
+        std::vector<Punto> punti;
+        bool marche = true;  // the values written above the bars
+    };
+
+    // A caption of the chart: its text, font (in points) and colour.
+    struct Didascalia {
+        QString testo;
+        QFont font;
+        QColor colore;
+    };
+
+    Didascalia titolo;
+    Didascalia piede;
+    Didascalia titoloLegenda;
+    QFont fontTesti;  // value marks, month labels and legend entries
+    QFont fontAsse;   // the value axis
+
+    Serie& serie() { return m_serie; }
+    const Serie& serie() const { return m_serie; }
+    // Call after changing the series or the captions.
+    void Aggiorna() { update(); }
+
+    // How much darker than a point's colour its hidden faces are drawn
+    // (QColor::darker factors): a bar's top and side, the pie's rim.
+    static constexpr int kOmbraSopra = 125;
+    static constexpr int kOmbraFianco = 160;
+    static constexpr int kOmbraBordo = 150;
+
+    // A value as the chart writes it: whole euros, thousands grouped.
+    static QString TestoValore(double valore);
+
+    // One text of the picture, where it is drawn and how.
+    struct Testo {
+        enum class Ruolo { Titolo, Piede, TitoloLegenda, Legenda, Valore, Etichetta, Asse };
+        QString testo;
+        QRectF rett;
+        QFont font;  // with its size in pixels of the picture
+        QColor colore;
+        Ruolo ruolo;
+        int punto = -1;  // the point it belongs to, if any
+    };
+
+    // Where everything of the picture goes for a given size.
+    struct Impaginazione {
+        QSizeF dimensione;
+        std::vector<Testo> testi;
+        std::vector<QRectF> marcatori;  // the legend's colour squares, one per point
+        QRectF legenda;                 // the whole legend, title included
+        // Bars: the front plane of the plot (its bottom edge is the floor's
+        // front edge), the depth of the walls and of the bars (the offset
+        // from a front corner to its back corner: right and up), each bar's
+        // front face and the value axis.
+        QRectF piano;
+        QPointF profondita;
+        QPointF profonditaBarre;
+        std::vector<QRectF> barre;
+        std::vector<std::pair<double, double>> tacche;  // value and height of each grid line
+        // Pie: the top face, the rim's height and each slice's start and
+        // span, in degrees clockwise from twelve o'clock.
+        QRectF ellisse;
+        double bordo = 0;
+        std::vector<std::pair<double, double>> fette;
+    };
+
+    Impaginazione Impagina(QSizeF dimensione) const;
+    // Draws the picture laid out for `dimensione` from the painter's
+    // origin and returns that layout.
+    Impaginazione Disegna(QPainter& painter, QSizeF dimensione) const;
+    // The picture at the view's size, scaled to fit `area` and centred.
+    void DisegnaIn(QPainter& painter, const QRectF& area) const;
+    // The texts drawn at the last painting of the view.
+    const std::vector<Testo>& TestiDisegnati() const { return m_testiDisegnati; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Serie m_serie;
+    std::vector<Testo> m_testiDisegnati;
+};
+
+}  // namespace output
