@@ -1,8 +1,11 @@
 #pragma once
-// Two ways to make a file write fail, for the tests of every writer.
+// Ways to make a file write fail, for the tests of every writer.
 //
 // InjectedFault makes one step of platform::WriteFileAtomically fail (open,
 // write, flush, sync, close or rename), as long as it lives.
+//
+// ArchiveFault makes one step of writing a record file (common::RecordFile,
+// behind every archive) fail on its descriptor, as long as it lives.
 //
 // FullDisk is a real full disk for one test: a small tmpfs mounted on a temporary
 // folder (which needs the superuser, as in CI), with a program folder
@@ -12,6 +15,7 @@
 //
 // Use: FullDisk disk; if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
 
+#include "common/recordfile.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
 
@@ -25,6 +29,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -58,6 +63,93 @@ inline const WriteStepName kWriteSteps[] = {
     {platform::AtomicWriteStep::Open, "open"},   {platform::AtomicWriteStep::Write, "write"},
     {platform::AtomicWriteStep::Flush, "flush"}, {platform::AtomicWriteStep::Sync, "sync"},
     {platform::AtomicWriteStep::Close, "close"}, {platform::AtomicWriteStep::Rename, "rename"},
+};
+
+// The steps of writing a record file, as a failing or full disk makes them fail:
+//   WriteAtOnce  write(2) fails with EIO and writes nothing;
+//   WriteShort   write(2) writes the first `bytes` bytes and stops there, as
+//                when the disk fills up part-way;
+//   Sync         fsync(2) fails with EIO;
+//   Close        close(2) of a descriptor that was written fails with EIO,
+//                after closing it (as Linux does).
+// Once, only the first such call fails, so putting the old bytes back can
+// work; always, every such call fails, and after the short write every
+// later write fails with ENOSPC, so nothing can be put back.
+enum class ArchiveStep { WriteAtOnce, WriteShort, Sync, Close };
+
+struct ArchiveStepName {
+    ArchiveStep step;
+    const char* name;
+};
+inline const ArchiveStepName kArchiveSteps[] = {
+    {ArchiveStep::WriteAtOnce, "write fails at once"},
+    {ArchiveStep::WriteShort, "write stops short"},
+    {ArchiveStep::Sync, "fsync fails"},
+    {ArchiveStep::Close, "close fails"},
+};
+
+class ArchiveFault {
+public:
+    explicit ArchiveFault(ArchiveStep step, bool always = false, size_t bytes = 1000)
+        : m_step(step), m_always(always), m_bytes(bytes)
+    {
+        common::SetArchiveCalls({
+            [this](int fd, const void* data, size_t size) -> ssize_t {
+                m_written.insert(fd);
+                if (m_full) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                if (m_step == ArchiveStep::WriteAtOnce && Strikes()) {
+                    errno = EIO;
+                    return -1;
+                }
+                if (m_step == ArchiveStep::WriteShort && size > m_bytes && Strikes()) {
+                    m_full = m_always;
+                    return ::write(fd, data, m_bytes);
+                }
+                return ::write(fd, data, size);
+            },
+            [this](int fd) {
+                if (m_step == ArchiveStep::Sync && Strikes()) {
+                    errno = EIO;
+                    return -1;
+                }
+                return ::fsync(fd);
+            },
+            [this](int fd) {
+                const bool written = m_written.erase(fd) > 0;
+                const int r = ::close(fd);
+                if (m_step == ArchiveStep::Close && written && Strikes()) {
+                    errno = EIO;
+                    return -1;
+                }
+                return r;
+            },
+        });
+    }
+    ~ArchiveFault() { common::SetArchiveCalls({}); }
+    ArchiveFault(const ArchiveFault&) = delete;
+    ArchiveFault& operator=(const ArchiveFault&) = delete;
+
+    // How many calls were made to fail.
+    int Hits() const { return m_hits; }
+
+private:
+    bool Strikes()
+    {
+        if (!m_always && m_hits > 0)
+            return false;
+        ++m_hits;
+        return true;
+    }
+
+    ArchiveStep m_step;
+    bool m_always;
+    size_t m_bytes;
+    int m_hits = 0;
+    bool m_full = false;
+    std::set<int> m_written;
 };
 
 class FullDisk {
