@@ -236,12 +236,7 @@ TEST(RecordFileFullDisk, ARewriteStoppedByAFullDiskLeavesTheOldRecord)
     QByteArray before(2 * kSize, '\0');
     for (int i = 0; i < 8192; ++i)
         before[i] = char('a' + i % 26);
-    {
-        QFile raw(disk.Path("Magazzino.pro"));
-        ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
-        raw.write(before.left(8192));
-        ASSERT_TRUE(raw.resize(before.size()));  // the last bytes are a hole
-    }
+    ASSERT_TRUE(disk.WriteWithHole("Magazzino.pro", before, 8192));
     ASSERT_TRUE(disk.Fill());
     EXPECT_EQ(Name(WriteAndClose(disk.Path("Magazzino.pro"), kSize, 1, QByteArray(kSize, 'N'))),
               Name(Outcome::Failed));

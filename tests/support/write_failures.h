@@ -200,6 +200,17 @@ public:
         QFile f(Path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Writes the first `from` bytes and makes the rest a hole: it reads as
+    // the zeros `bytes` holds there but takes no block of the disk, so once
+    // the disk is full a write reaching it stops with "no space left".
+    bool WriteWithHole(const QString& name, const QByteArray& bytes, int from) const
+    {
+        if (bytes.mid(from).count('\0') != bytes.size() - from)
+            return false;
+        QFile f(Path(name));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes.left(from)) == from &&
+               f.resize(bytes.size());
+    }
     // Every name in the program folder, hidden ones (temporary files) included.
     QStringList Files() const
     {
@@ -234,4 +245,52 @@ private:
     QString m_mount;
     QString m_reason;
     bool m_mounted = false;
+};
+
+// A folder seen through a read-only bind mount (which needs the superuser):
+// its files can be read there but not opened for writing. Unmounted when the
+// object goes.
+//
+// Use: ReadOnlyView view(folder); if (!view.Mounted()) GTEST_SKIP() << view.Reason();
+class ReadOnlyView {
+public:
+    explicit ReadOnlyView(const QString& folder)
+    {
+        m_view = m_dir.path() + QStringLiteral("/sola-lettura");
+        QDir().mkpath(m_view);
+        const QByteArray view = QFile::encodeName(m_view);
+        if (::mount(QFile::encodeName(folder).constData(), view.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            m_reason = QStringLiteral("cannot bind-mount a folder (%1): a read-only view needs the superuser")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        m_mounted = true;
+        if (::mount(nullptr, view.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            m_reason = QStringLiteral("cannot make the bind mount read-only (%1)")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            m_readOnly = false;
+        }
+    }
+    ~ReadOnlyView()
+    {
+        if (!m_mounted)
+            return;
+        platform::SetProgramFolder(QString());
+        if (::umount(QFile::encodeName(m_view).constData()) != 0)
+            ::umount2(QFile::encodeName(m_view).constData(), MNT_DETACH);
+    }
+    ReadOnlyView(const ReadOnlyView&) = delete;
+    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
+
+    bool Mounted() const { return m_mounted && m_readOnly; }
+    QString Reason() const { return m_reason; }
+    // Makes the read-only view the program's folder (restored when the object goes).
+    void UseAsProgramFolder() const { platform::SetProgramFolder(m_view + u'/'); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_view;
+    QString m_reason;
+    bool m_mounted = false;
+    bool m_readOnly = true;
 };
