@@ -80,7 +80,9 @@ public:
     R Leggi(int posizione) { return R::Decode(m_file.Read(posizione - 1)); }
 
     // Rewrites record `posizione` in place; a position that is not in the
-    // archive (also one just past its end) fails and writes nothing.
+    // archive (also one just past its end) fails and writes nothing. A
+    // rewrite that fails leaves the old record as it was (RecordFile::Write),
+    // and so does a Close() that fails after it.
     void Riscrivi(int posizione, const R& scheda)
     {
         if (posizione < 1 || posizione > m_file.Count())

@@ -3,7 +3,11 @@
 #include "common/cp1252.h"
 #include "common/textutils.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace common {
@@ -38,86 +42,205 @@ bool FitsField(const TextField& f, const QString& text)
     return ToCp1252(Trim(text)).size() <= f.capacity;
 }
 
-RecordFile::RecordFile(const QString& path, int recordSize)
-    : m_path(Trim(path)), m_recordSize(recordSize), m_file(m_path)
+namespace {
+
+ArchiveCalls& Calls()
 {
+    static ArchiveCalls calls;
+    return calls;
 }
+
+ssize_t CallWrite(int fd, const void* data, size_t size)
+{
+    const auto& call = Calls().write;
+    return call ? call(fd, data, size) : ::write(fd, data, size);
+}
+
+int CallFsync(int fd)
+{
+    const auto& call = Calls().fsync;
+    return call ? call(fd) : ::fsync(fd);
+}
+
+int CallClose(int fd)
+{
+    const auto& call = Calls().close;
+    return call ? call(fd) : ::close(fd);
+}
+
+int OpenFile(const QString& path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open64(name.constData(), flags | O_RDWR | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool SeekTo(int fd, qint64 offset)
+{
+    return ::lseek(fd, off_t(offset), SEEK_SET) == off_t(offset);
+}
+
+// Writes `bytes` at `offset` in one call and tells how many of them reached
+// the file. A write that stops short is a failure: on a regular file it
+// means the disk is full or failing, and the rest would not go either.
+bool WriteOnce(int fd, qint64 offset, const QByteArray& bytes, qint64& written)
+{
+    written = 0;
+    if (!SeekTo(fd, offset))
+        return false;
+    ssize_t n;
+    do {
+        n = CallWrite(fd, bytes.constData(), size_t(bytes.size()));
+    } while (n < 0 && errno == EINTR);
+    if (n > 0)
+        written = n;
+    return n == bytes.size();
+}
+
+// Writes every byte of `bytes` at `offset`, going on after a short write,
+// then syncs them to disk.
+bool WriteWholeAndSync(int fd, qint64 offset, const QByteArray& bytes)
+{
+    if (!SeekTo(fd, offset))
+        return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = CallWrite(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return CallFsync(fd) == 0;
+}
+
+}  // namespace
+
+void SetArchiveCalls(ArchiveCalls calls)
+{
+    Calls() = std::move(calls);
+}
+
+RecordFile::RecordFile(const QString& path, int recordSize) : m_path(Trim(path)), m_recordSize(recordSize) {}
 
 RecordFile::~RecordFile()
 {
-    try {
-        Close();
-    } catch (...) {
-    }
+    if (m_fd >= 0)
+        CallClose(m_fd);
 }
 
 void RecordFile::Open()
 {
-    if (m_file.isOpen())
+    if (m_fd >= 0)
         return;
     if (m_path.isEmpty())
         throw ArchiveError("no archive path");
-    // ReadWrite without Truncate keeps an existing file as it is and
-    // creates a missing one empty.
-    if (!m_file.open(QIODevice::ReadWrite))
+    // Without O_TRUNC an existing file stays as it is; a missing one is
+    // created empty.
+    const int fd = OpenFile(m_path, O_CREAT);
+    if (fd < 0)
         throw ArchiveError(("cannot open " + m_path).toStdString());
-}
-
-bool RecordFile::IsOpen() const
-{
-    return m_file.isOpen();
+    m_fd = fd;
+    m_written = false;
+    m_replaced.clear();
 }
 
 void RecordFile::Close()
 {
-    if (!m_file.isOpen())
+    if (m_fd < 0)
         return;
-    bool ok = true;
-    if (m_dirty) {
-        ok = m_file.flush();
-        if (ok)
-            ok = ::fsync(m_file.handle()) == 0;
-        m_dirty = false;
-    }
-    m_file.close();
-    if (!ok)
-        throw ArchiveError(("cannot write " + m_path).toStdString());
+    const int fd = std::exchange(m_fd, -1);
+    const bool written = std::exchange(m_written, false);
+    const auto replaced = std::exchange(m_replaced, {});
+    if (CallClose(fd) == 0 || !written)
+        return;
+    // The descriptor is gone whatever close() answered, and with it maybe
+    // data on the way to the disk: the records rewritten through it go back
+    // to their old bytes through the file opened afresh.
+    bool restored = true;
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
+        restored = PutBack(it->first, it->second) && restored;
+    if (!restored)
+        throw ArchiveRestoreError(("cannot close " + m_path + " nor put back its old records").toStdString());
+    throw ArchiveError(("cannot close " + m_path).toStdString());
 }
 
 int RecordFile::Count() const
 {
-    if (!m_file.isOpen())
+    if (m_fd < 0)
         return 0;
-    return int(m_file.size() / m_recordSize);
+    struct stat info;
+    if (::fstat(m_fd, &info) != 0)
+        throw ArchiveError("cannot ask the archive's size");
+    return int(info.st_size / m_recordSize);
 }
 
 QByteArray RecordFile::Read(int index)
 {
-    if (!m_file.isOpen())
+    if (m_fd < 0)
         throw ArchiveError("archive not open");
     if (index < 0 || index >= Count())
         throw ArchiveError("record position out of the archive");
-    if (!m_file.seek(qint64(index) * m_recordSize))
-        throw ArchiveError("seek failed");
-    QByteArray data = m_file.read(m_recordSize);
-    if (data.size() != m_recordSize)
-        throw ArchiveError("short read");
+    QByteArray data(m_recordSize, '\0');
+    const qint64 offset = qint64(index) * m_recordSize;
+    qint64 done = 0;
+    while (done < m_recordSize) {
+        const ssize_t n = ::pread(m_fd, data.data() + done, size_t(m_recordSize - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw ArchiveError("short read");
+        done += n;
+    }
     return data;
 }
 
 void RecordFile::Write(int index, const QByteArray& record)
 {
-    if (!m_file.isOpen())
+    if (m_fd < 0)
         throw ArchiveError("archive not open");
     if (record.size() != m_recordSize)
         throw ArchiveError("record of the wrong size");
-    if (index < 0 || index > Count())
+    const int count = Count();
+    if (index < 0 || index > count)
         throw ArchiveError("record position beyond the end of the archive");
-    if (!m_file.seek(qint64(index) * m_recordSize))
-        throw ArchiveError("seek failed");
-    m_dirty = true;
-    if (m_file.write(record) != m_recordSize || !m_file.flush())
-        throw ArchiveError("write failed");
+    const qint64 offset = qint64(index) * m_recordSize;
+    const bool rewrite = index < count;
+    // The bytes a rewrite replaces, read before anything is written.
+    const QByteArray old = rewrite ? Read(index) : QByteArray();
+    m_written = true;
+    qint64 written = 0;
+    if (WriteOnce(m_fd, offset, record, written) && CallFsync(m_fd) == 0) {
+        if (rewrite)
+            m_replaced.emplace_back(offset, old);
+        return;
+    }
+    // A failed append leaves at most a partial record after the last whole
+    // one, which is not counted and is written over by the next append. A
+    // rewrite puts back whatever of the old record it reached: the bytes it
+    // wrote, or the whole record when it was written but could not be synced.
+    if (rewrite && written > 0 && !PutBack(offset, old.left(int(written))))
+        throw ArchiveRestoreError(("cannot write " + m_path + " nor put back the old record").toStdString());
+    throw ArchiveError(("cannot write " + m_path).toStdString());
+}
+
+bool RecordFile::PutBack(qint64 offset, const QByteArray& bytes)
+{
+    if (m_fd >= 0 && WriteWholeAndSync(m_fd, offset, bytes))
+        return true;
+    // Another way in to the same file: the descriptor that failed (or is
+    // gone) is not the only one the file can be written through.
+    const int fd = OpenFile(m_path, 0);
+    if (fd < 0)
+        return false;
+    const bool ok = WriteWholeAndSync(fd, offset, bytes);
+    // Once synced the bytes are on disk; what close() answers changes nothing.
+    CallClose(fd);
+    return ok;
 }
 
 int CountRecords(const QString& path, int recordSize)

@@ -64,7 +64,9 @@ public:
     // record (a position the archive does not hold, or a label that is no
     // number, is an archive failure and writes nothing); otherwise appends
     // it and shows its new position. Then the matching information message.
-    // True when the record was written.
+    // True when the record was written. A rewrite that fails at any step
+    // (write, sync, close) leaves the stored record byte for byte as it was
+    // and shows only the archive-failure message.
     bool Salva()
     {
         const QString posizione = common::Trim(m_c.posizione());

@@ -157,6 +157,14 @@ QString MessaggioRifiuto(RifiutoScarico rifiuto)
     return {};
 }
 
+QString MessaggioArchivioIncerto()
+{
+    return QStringLiteral("Attenzione: non è stato possibile aggiornare la giacenza dell'articolo né ripristinare "
+                          "la sua scheda: l'archivio di magazzino potrebbe non essere stato aggiornato "
+                          "correttamente.\n\r\n\rL'articolo non è stato importato nella ricevuta. Controllare la "
+                          "giacenza e il valore dell'articolo nella scheda di magazzino.");
+}
+
 std::variant<Scarico, RifiutoScarico> CalcolaScarico(const TSchedaMagazzino& scheda, const QString& quantita)
 {
     if (common::Trim(quantita).isEmpty())

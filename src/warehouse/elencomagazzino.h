@@ -91,6 +91,10 @@ enum class RifiutoScarico {
 };
 QString MessaggioRifiuto(RifiutoScarico rifiuto);
 
+// The warning when an update failed and the item's old record could not be
+// put back either: the archive may not hold what it held before.
+QString MessaggioArchivioIncerto();
+
 struct Scarico {
     TSchedaMagazzino scheda;  // the item as read, with its new stock and value
     QString giacenza;         // new stock: stock - quantity, exact, in number text
@@ -106,7 +110,10 @@ std::variant<Scarico, RifiutoScarico> CalcolaScarico(const TSchedaMagazzino& sch
 // picker line `riga`, computes the update from its stock as stored now and
 // rewrites only its stock and value fields in place (every other byte of
 // the archive stays as it was). Returns the item with its new stock and
-// value, or the refusal (nothing written).
+// value, or the refusal (nothing written). The rewrite is all or nothing:
+// when writing the record, syncing it or closing the archive fails, the
+// item's old bytes are put back and ArchiveError is thrown, or
+// ArchiveRestoreError when even they cannot be put back.
 std::variant<Scarico, RifiutoScarico> ScaricaGiacenza(const QString& percorso, int posizione, const QString& riga,
                                                       const QString& quantita);
 

@@ -262,6 +262,9 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         if (letta && !PrezzoAmmesso(*letta))
             return;
         esito = ScaricaGiacenza(PercorsoMagazzino(), posizione, testo, txtQuant->text());
+    } catch (const common::ArchiveRestoreError&) {
+        MessageDlg(MsgKind::Warning, MessaggioArchivioIncerto());
+        return;
     } catch (const common::ArchiveError&) {
         ShowArchiveFailure(MsgKind::Warning);
         return;

@@ -12,7 +12,9 @@
 // reading it again at that moment. The update is exact and all or nothing:
 // the receipt line is filled only after the archive was written, and a
 // refusal or a failure leaves the archive and the receipt as they were and
-// the picker open.
+// the picker open. Should the item's old record not even go back in place
+// after a failed write, the warning says that the archive may not have been
+// updated correctly, and the receipt line still stays empty.
 
 #include "warehouse/pannellocriteri.h"
 #include "warehouse/schedamagazzino.h"

@@ -1,9 +1,11 @@
 #include "common/cp1252.h"
 #include "common/recordfile.h"
+#include "write_failures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace common;
 
@@ -101,4 +103,143 @@ TEST_F(RecordFileTest, UnopenableFileIsAnArchiveFailure)
     EXPECT_THROW(f.Open(), ArchiveError);
     RecordFile none(dir.filePath("missing/2024.ric"), 4);
     EXPECT_THROW(none.Open(), ArchiveError);
+}
+
+// ---------------------------------------------------------------- failures while writing
+
+namespace {
+
+enum class Outcome { Written, Failed, NotPutBack };
+
+// Rewrites (or appends) one record and closes the file, as a handler does.
+Outcome WriteAndClose(const QString& path, int recordSize, int index, const QByteArray& record)
+{
+    try {
+        RecordFile f(path, recordSize);
+        f.Open();
+        f.Write(index, record);
+        f.Close();
+    } catch (const ArchiveRestoreError&) {
+        return Outcome::NotPutBack;
+    } catch (const ArchiveError&) {
+        return Outcome::Failed;
+    }
+    return Outcome::Written;
+}
+
+const char* Name(Outcome o)
+{
+    return o == Outcome::Written ? "written" : o == Outcome::Failed ? "failed" : "not put back";
+}
+
+}  // namespace
+
+class RecordFileFaultTest : public RecordFileTest {
+protected:
+    static constexpr int kSize = 16;
+    const QByteArray before = QByteArray(kSize, 'a') + QByteArray(kSize, 'b') + QByteArray(kSize, 'c');
+    const QByteArray record = QByteArray(kSize, 'N');
+    void SetUp() override { Put(before); }
+    void Put(const QByteArray& bytes) const
+    {
+        QFile raw(Path());
+        ASSERT_TRUE(raw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        raw.write(bytes);
+    }
+    QByteArray Bytes() const
+    {
+        QFile raw(Path());
+        return raw.open(QIODevice::ReadOnly) ? raw.readAll() : QByteArray();
+    }
+};
+
+// Whatever step fails, a rewrite leaves the record it replaces byte for byte;
+// only when even the old bytes cannot go back does the failure say so.
+TEST_F(RecordFileFaultTest, ARewriteFailingAtAnyStepPutsTheOldRecordBack)
+{
+    struct Case {
+        ArchiveStep step;
+        bool always;
+        Outcome outcome;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {ArchiveStep::WriteAtOnce, false, Outcome::Failed, true},
+        {ArchiveStep::WriteShort, false, Outcome::Failed, true},
+        {ArchiveStep::Sync, false, Outcome::Failed, true},
+        {ArchiveStep::Close, false, Outcome::Failed, true},
+        // nothing reached the file: nothing to put back
+        {ArchiveStep::WriteAtOnce, true, Outcome::Failed, true},
+        {ArchiveStep::WriteShort, true, Outcome::NotPutBack, false},
+        // the old bytes are back, but the disk never confirmed them
+        {ArchiveStep::Sync, true, Outcome::NotPutBack, true},
+        // once synced, the old bytes need no close to stay
+        {ArchiveStep::Close, true, Outcome::Failed, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(kArchiveSteps[int(c.step)].name) + (c.always ? ", always" : ", once");
+        Put(before);
+        {
+            ArchiveFault fault(c.step, c.always, 5);
+            EXPECT_EQ(Name(WriteAndClose(Path(), kSize, 1, record)), Name(c.outcome)) << what;
+            EXPECT_GE(fault.Hits(), 1) << what;
+        }
+        if (c.unchanged)
+            EXPECT_EQ(Bytes(), before) << what;
+        else
+            EXPECT_EQ(Bytes(), before.left(kSize) + record.left(5) + before.mid(kSize + 5)) << what;
+        // the archive works as before once the disk does
+        EXPECT_EQ(Name(WriteAndClose(Path(), kSize, 1, record)), Name(Outcome::Written)) << what;
+        EXPECT_EQ(Bytes(), before.left(kSize) + record + before.mid(2 * kSize)) << what;
+    }
+}
+
+// Two records rewritten through one descriptor both go back when it cannot
+// be closed, the latest first, so the bytes they held at opening are what stays.
+TEST_F(RecordFileFaultTest, AFailingCloseBringsBackEveryRecordRewrittenSinceOpening)
+{
+    ArchiveFault fault(ArchiveStep::Close);
+    RecordFile f(Path(), kSize);
+    f.Open();
+    f.Write(0, record);
+    f.Write(2, record);
+    f.Write(0, QByteArray(kSize, 'M'));
+    EXPECT_THROW(f.Close(), ArchiveError);
+    EXPECT_FALSE(f.IsOpen());
+    EXPECT_EQ(fault.Hits(), 1);
+    EXPECT_EQ(Bytes(), before);
+}
+
+// An append that fails leaves at most a part of its record after the last
+// whole one: not counted, never read, and the next append writes over it.
+TEST_F(RecordFileFaultTest, AFailedAppendLeavesAPartialTailTheNextAppendWritesOver)
+{
+    {
+        ArchiveFault fault(ArchiveStep::WriteShort, true, 5);
+        EXPECT_EQ(Name(WriteAndClose(Path(), kSize, 3, record)), Name(Outcome::Failed));
+    }
+    EXPECT_EQ(Bytes(), before + record.left(5));
+    EXPECT_EQ(CountRecords(Path(), kSize), 3);
+    EXPECT_EQ(Name(WriteAndClose(Path(), kSize, 3, QByteArray(kSize, 'd'))), Name(Outcome::Written));
+    EXPECT_EQ(Bytes(), before + QByteArray(kSize, 'd'));
+}
+
+// A real full disk: a record lying over a hole of a sparse archive needs new
+// blocks, so its write stops at the hole with "no space left on device";
+// the bytes it wrote before the hole go back over blocks the file has.
+TEST(RecordFileFullDisk, ARewriteStoppedByAFullDiskLeavesTheOldRecord)
+{
+    FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    constexpr int kSize = 4874;
+    QByteArray before(2 * kSize, '\0');
+    for (int i = 0; i < 8192; ++i)
+        before[i] = char('a' + i % 26);
+    ASSERT_TRUE(disk.WriteWithHole("Magazzino.pro", before, 8192));
+    ASSERT_TRUE(disk.Fill());
+    EXPECT_EQ(Name(WriteAndClose(disk.Path("Magazzino.pro"), kSize, 1, QByteArray(kSize, 'N'))),
+              Name(Outcome::Failed));
+    EXPECT_EQ(disk.Read("Magazzino.pro"), before);
+    EXPECT_EQ(disk.Files(), QStringList{"Magazzino.pro"});
 }

@@ -4,11 +4,13 @@
 
 #include "platform/controllore_scheda.h"
 #include "recording_host.h"
+#include "write_failures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace platform;
 
@@ -246,4 +248,45 @@ TEST_F(ControlloreSchedaTest, TheMessagesAreTheCardsOwn)
     card.Salva();
     EXPECT_EQ(host.Texts(), (std::vector<QString>{QStringLiteral("vuoto"), QStringLiteral("inserita"),
                                                   QStringLiteral("modificata")}));
+}
+
+// "Salva" over a stored card whose write fails at any step, once or for
+// good: the stored record stays byte for byte as it was (or, when even its
+// old bytes cannot go back, the save still reports a failure), the user sees
+// the archive-failure message and never a success, and the card keeps its
+// position and its text.
+TEST_F(ControlloreSchedaTest, SalvaOverAStoredCardFailingAtAnyStepKeepsTheOldRecord)
+{
+    Archivio({"uno", "due", "tre"});
+    const QByteArray prima = Bytes();
+    for (bool always : {false, true}) {
+        for (const auto& [step, name] : kArchiveSteps) {
+            const std::string what = std::string(name) + (always ? ", always" : ", once");
+            host.Clear();
+            campo = QStringLiteral("nuovo");
+            posizione = QStringLiteral("2");
+            {
+                ArchiveFault fault(step, always, 3);
+                EXPECT_FALSE(card.Salva()) << what;
+                EXPECT_GE(fault.Hits(), 1) << what;
+            }
+            ASSERT_EQ(host.messages.size(), 1u) << what;
+            EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << what;
+            EXPECT_EQ(host.messages[0].text, ArchiveFailureText()) << what;
+            EXPECT_EQ(posizione, QStringLiteral("2")) << what;
+            EXPECT_EQ(campo, QStringLiteral("nuovo")) << what;
+            EXPECT_EQ(mostrate, 0) << what;
+            // only a write cut short for good leaves a mix behind
+            if (always && step == ArchiveStep::WriteShort)
+                EXPECT_EQ(Bytes().mid(8, 3), Scheda{QStringLiteral("nuovo")}.Encode().left(3)) << what;
+            else
+                EXPECT_EQ(Bytes(), prima) << what;
+            Archivio({"uno", "due", "tre"});
+        }
+    }
+    // with the disk working again, the same save goes through
+    host.Clear();
+    EXPECT_TRUE(card.Salva());
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kModificata});
+    EXPECT_EQ(Bytes().mid(8, 8), Scheda{QStringLiteral("nuovo")}.Encode());
 }

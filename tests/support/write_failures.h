@@ -1,8 +1,11 @@
 #pragma once
-// Two ways to make a file write fail, for the tests of every writer.
+// Ways to make a file write fail, for the tests of every writer.
 //
 // InjectedFault makes one step of platform::WriteFileAtomically fail (open,
 // write, flush, sync, close or rename), as long as it lives.
+//
+// ArchiveFault makes one step of writing a record file (common::RecordFile,
+// behind every archive) fail on its descriptor, as long as it lives.
 //
 // FullDisk is a real full disk for one test: a small tmpfs mounted on a temporary
 // folder (which needs the superuser, as in CI), with a program folder
@@ -12,6 +15,7 @@
 //
 // Use: FullDisk disk; if (!disk.Mounted()) GTEST_SKIP() << disk.Reason();
 
+#include "common/recordfile.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
 
@@ -25,6 +29,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -58,6 +63,93 @@ inline const WriteStepName kWriteSteps[] = {
     {platform::AtomicWriteStep::Open, "open"},   {platform::AtomicWriteStep::Write, "write"},
     {platform::AtomicWriteStep::Flush, "flush"}, {platform::AtomicWriteStep::Sync, "sync"},
     {platform::AtomicWriteStep::Close, "close"}, {platform::AtomicWriteStep::Rename, "rename"},
+};
+
+// The steps of writing a record file, as a failing or full disk makes them fail:
+//   WriteAtOnce  write(2) fails with EIO and writes nothing;
+//   WriteShort   write(2) writes the first `bytes` bytes and stops there, as
+//                when the disk fills up part-way;
+//   Sync         fsync(2) fails with EIO;
+//   Close        close(2) of a descriptor that was written fails with EIO,
+//                after closing it (as Linux does).
+// Once, only the first such call fails, so putting the old bytes back can
+// work; always, every such call fails, and after the short write every
+// later write fails with ENOSPC, so nothing can be put back.
+enum class ArchiveStep { WriteAtOnce, WriteShort, Sync, Close };
+
+struct ArchiveStepName {
+    ArchiveStep step;
+    const char* name;
+};
+inline const ArchiveStepName kArchiveSteps[] = {
+    {ArchiveStep::WriteAtOnce, "write fails at once"},
+    {ArchiveStep::WriteShort, "write stops short"},
+    {ArchiveStep::Sync, "fsync fails"},
+    {ArchiveStep::Close, "close fails"},
+};
+
+class ArchiveFault {
+public:
+    explicit ArchiveFault(ArchiveStep step, bool always = false, size_t bytes = 1000)
+        : m_step(step), m_always(always), m_bytes(bytes)
+    {
+        common::SetArchiveCalls({
+            [this](int fd, const void* data, size_t size) -> ssize_t {
+                m_written.insert(fd);
+                if (m_full) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                if (m_step == ArchiveStep::WriteAtOnce && Strikes()) {
+                    errno = EIO;
+                    return -1;
+                }
+                if (m_step == ArchiveStep::WriteShort && size > m_bytes && Strikes()) {
+                    m_full = m_always;
+                    return ::write(fd, data, m_bytes);
+                }
+                return ::write(fd, data, size);
+            },
+            [this](int fd) {
+                if (m_step == ArchiveStep::Sync && Strikes()) {
+                    errno = EIO;
+                    return -1;
+                }
+                return ::fsync(fd);
+            },
+            [this](int fd) {
+                const bool written = m_written.erase(fd) > 0;
+                const int r = ::close(fd);
+                if (m_step == ArchiveStep::Close && written && Strikes()) {
+                    errno = EIO;
+                    return -1;
+                }
+                return r;
+            },
+        });
+    }
+    ~ArchiveFault() { common::SetArchiveCalls({}); }
+    ArchiveFault(const ArchiveFault&) = delete;
+    ArchiveFault& operator=(const ArchiveFault&) = delete;
+
+    // How many calls were made to fail.
+    int Hits() const { return m_hits; }
+
+private:
+    bool Strikes()
+    {
+        if (!m_always && m_hits > 0)
+            return false;
+        ++m_hits;
+        return true;
+    }
+
+    ArchiveStep m_step;
+    bool m_always;
+    size_t m_bytes;
+    int m_hits = 0;
+    bool m_full = false;
+    std::set<int> m_written;
 };
 
 class FullDisk {
@@ -108,6 +200,17 @@ public:
         QFile f(Path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Writes the first `from` bytes and makes the rest a hole: it reads as
+    // the zeros `bytes` holds there but takes no block of the disk, so once
+    // the disk is full a write reaching it stops with "no space left".
+    bool WriteWithHole(const QString& name, const QByteArray& bytes, int from) const
+    {
+        if (bytes.mid(from).count('\0') != bytes.size() - from)
+            return false;
+        QFile f(Path(name));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes.left(from)) == from &&
+               f.resize(bytes.size());
+    }
     // Every name in the program folder, hidden ones (temporary files) included.
     QStringList Files() const
     {
@@ -142,4 +245,52 @@ private:
     QString m_mount;
     QString m_reason;
     bool m_mounted = false;
+};
+
+// A folder seen through a read-only bind mount (which needs the superuser):
+// its files can be read there but not opened for writing. Unmounted when the
+// object goes.
+//
+// Use: ReadOnlyView view(folder); if (!view.Mounted()) GTEST_SKIP() << view.Reason();
+class ReadOnlyView {
+public:
+    explicit ReadOnlyView(const QString& folder)
+    {
+        m_view = m_dir.path() + QStringLiteral("/sola-lettura");
+        QDir().mkpath(m_view);
+        const QByteArray view = QFile::encodeName(m_view);
+        if (::mount(QFile::encodeName(folder).constData(), view.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            m_reason = QStringLiteral("cannot bind-mount a folder (%1): a read-only view needs the superuser")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return;
+        }
+        m_mounted = true;
+        if (::mount(nullptr, view.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            m_reason = QStringLiteral("cannot make the bind mount read-only (%1)")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            m_readOnly = false;
+        }
+    }
+    ~ReadOnlyView()
+    {
+        if (!m_mounted)
+            return;
+        platform::SetProgramFolder(QString());
+        if (::umount(QFile::encodeName(m_view).constData()) != 0)
+            ::umount2(QFile::encodeName(m_view).constData(), MNT_DETACH);
+    }
+    ReadOnlyView(const ReadOnlyView&) = delete;
+    ReadOnlyView& operator=(const ReadOnlyView&) = delete;
+
+    bool Mounted() const { return m_mounted && m_readOnly; }
+    QString Reason() const { return m_reason; }
+    // Makes the read-only view the program's folder (restored when the object goes).
+    void UseAsProgramFolder() const { platform::SetProgramFolder(m_view + u'/'); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_view;
+    QString m_reason;
+    bool m_mounted = false;
+    bool m_readOnly = true;
 };

@@ -9,6 +9,7 @@
 #include "receipts/frmricevute.h"
 #include "recording_host.h"
 #include "test_folder.h"
+#include "write_failures.h"
 #include "xls_atteso.h"
 #include "warehouse/aperture.h"
 #include "warehouse/aperture_magazzino.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <string>
 
 using namespace warehouse;
 using platform::MsgKind;
@@ -389,6 +391,47 @@ TEST_F(ImportaMagazzinoTest, FailuresLeaveTheArchiveAndTheReceiptUntouched)
     EXPECT_EQ(host.messages[1].text, platform::ArchiveFailureText());
     RicevutaIntatta();
     EXPECT_EQ(frm->result(), 0);
+}
+
+// The stock update failing at any step of its rewrite (the write, the sync
+// to disk, the close): the item goes back to its old bytes before the
+// picker reports, so the archive is as before, the receipt line stays empty
+// and the picker stays open. Only when the old bytes cannot go back either
+// does the warning say that the archive may not have been updated.
+TEST_F(ImportaMagazzinoTest, AnUpdateFailingAtAnyStepLeavesTheItemAndTheReceiptLine)
+{
+    for (bool always : {false, true}) {
+        for (const auto& [step, name] : kArchiveSteps) {
+            const std::string what = std::string(name) + (always ? ", always" : ", once");
+            folder.Write(kArchivio, bytes);
+            host.Clear();
+            Apri(7);
+            Scegli("B2");
+            frm->txtQuant->setText("2");
+            {
+                // 1700 bytes reach the new value (offset 1655) but not the stock (2459)
+                ArchiveFault fault(step, always, 1700);
+                frm->btnAggiornaClick();
+                EXPECT_GE(fault.Hits(), 1) << what;
+            }
+            const bool putBack = !always || step == ArchiveStep::WriteAtOnce || step == ArchiveStep::Close;
+            ASSERT_EQ(host.messages.size(), 1u) << what;
+            EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << what;
+            EXPECT_EQ(host.messages[0].text, putBack ? platform::ArchiveFailureText() : MessaggioArchivioIncerto())
+                << what;
+            if (putBack || step == ArchiveStep::Sync)
+                EXPECT_EQ(Archivio(), bytes) << what;
+            RicevutaIntatta();
+            EXPECT_EQ(frm->result(), 0) << what;
+            EXPECT_EQ(frm->lblGiacenza->text(), "5") << what;
+        }
+    }
+    // with the disk working again the same update goes through
+    host.Clear();
+    frm->btnAggiornaClick();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Archivio(), Atteso("3", "15,00"));
+    EXPECT_EQ(ricevute->Desc(7)->text(), "Secondo articolo");
 }
 
 TEST_F(ImportaMagazzinoTest, TheCallersLineIsCheckedBeforeAnythingIsWritten)

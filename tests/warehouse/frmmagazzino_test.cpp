@@ -533,6 +533,37 @@ TEST_F(FrmMagazzinoTest, AFailedWriteShowsTheArchiveFailureAndNoSuccess)
     EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
 }
 
+// "Salva" over a shown item whose write fails at any step: the stored item
+// stays byte for byte, the card shows only the archive-failure message and
+// keeps its position and what was typed.
+TEST_F(FrmMagazzinoTest, ASaveFailingAtAnyStepLeavesTheStoredItemAndShowsNoSuccess)
+{
+    CreaArchivio(3);
+    const QByteArray prima = Archivio();
+    frm->cmdPrimoClick();
+    frm->cmdAvantiClick();
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    frm->txtNote->setText(QStringLiteral("nota riscritta a disco guasto"));
+    for (const auto& [step, name] : kArchiveSteps) {
+        host.Clear();
+        {
+            ArchiveFault fault(step, false, 1700);
+            frm->cmdSalvaClick();
+            EXPECT_EQ(fault.Hits(), 1) << name;
+        }
+        ASSERT_EQ(host.messages.size(), 1u) << name;
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << name;
+        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText()) << name;
+        EXPECT_EQ(Archivio(), prima) << name;
+        EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2")) << name;
+        EXPECT_EQ(frm->txtNote->text(), QStringLiteral("nota riscritta a disco guasto")) << name;
+    }
+    host.Clear();
+    frm->cmdSalvaClick();
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kModificata});
+    EXPECT_EQ(CampoSu(Archivio(), 1, 2615), QByteArray("nota riscritta a disco guasto"));
+}
+
 // ---------------------------------------------------------------------------
 // "Duplica", "Nuovo", browsing
 
