@@ -196,11 +196,27 @@ TEST(TEdit, ProgramTextShowsFromItsStartAndTypingIsUnaffected)
     EXPECT_EQ(e->text(), (lungo + "xyz").toUpper());
     e->OnKeyUp = nullptr;
 
-    // coming to the edit puts the caret back after the text
+    // the program bringing the focus to the edit selects its whole text,
+    // which typing replaces
     e->setText(lungo);
     ASSERT_EQ(e->cursorPosition(), 0);
     e->setFocus();
     ASSERT_TRUE(e->hasFocus());
+    EXPECT_EQ(e->selectedText(), lungo);
+    e->TypeKey(0, '8');
+    EXPECT_EQ(e->text(), QStringLiteral("8"));
+    // the window giving the focus back puts the caret where the text left it
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    QApplication::processEvents();
+    ASSERT_FALSE(e->hasFocus());
+    e->setText(lungo);
+    ASSERT_EQ(e->cursorPosition(), 0);
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    ASSERT_TRUE(e->hasFocus());
+    EXPECT_FALSE(e->hasSelectedText());
     EXPECT_EQ(e->cursorPosition(), lungo.size());
     e->TypeKey(0, '8');
     EXPECT_EQ(e->text(), lungo + "8");

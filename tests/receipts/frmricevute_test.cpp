@@ -330,10 +330,16 @@ TEST_F(FrmRicevuteTest, LoadedTextsShowFromTheirStart)
     controlla("list");
     EXPECT_EQ(Fuoco(), frm->txtCliente);
 
+    // a key reaching an edit without the focus goes on after its text
+    frm->txtRiferimenti->TypeKey(platform::vkBack);
+    EXPECT_EQ(frm->txtRiferimenti->text(), QString(49, u'W'));
+    // Return enters the next field with its whole text selected, so what
+    // is typed replaces it
     frm->txtCliente->TypeKey(platform::vkReturn);
     ASSERT_EQ(Fuoco(), frm->txtViaCliente);
-    frm->txtViaCliente->TypeKey(platform::vkBack);
-    EXPECT_EQ(frm->txtViaCliente->text(), QString(49, u'W'));
+    EXPECT_EQ(frm->txtViaCliente->selectedText(), QString(50, u'W'));
+    frm->txtViaCliente->TypeKey(0, u'X');
+    EXPECT_EQ(frm->txtViaCliente->text(), QStringLiteral("X"));
 }
 
 // --- saving -----------------------------------------------------------------
