@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringListModel>
 #include <QStyle>
@@ -75,6 +76,17 @@ bool TComboEdit::eventFilter(QObject* watched, QEvent* e)
     default:
         return false;
     }
+}
+
+void TComboEdit::keyPressEvent(QKeyEvent* e)
+{
+    // The open list hands the key to the edit first and takes the entry
+    // only when the edit leaves the key alone.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_completer->popup()->isVisible()) {
+        e->ignore();
+        return;
+    }
+    TEdit::keyPressEvent(e);
 }
 
 bool TComboEdit::PressioneFuori(QMouseEvent* e)

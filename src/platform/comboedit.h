@@ -4,7 +4,8 @@
 // Typing opens the list of the entries that begin with the text; while it is
 // open it takes the keys, which still reach the edit as typed (the releases
 // too, so the edit's key-up rule keeps working), and a click outside it
-// closes it and goes to the control under the pointer.
+// closes it and goes to the control under the pointer. Return while the
+// list is open takes the entry chosen in it, and does no more.
 
 #include "platform/widgets.h"
 
@@ -33,6 +34,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // A mouse press outside the open list: closes it and hands the press to
