@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStringListModel>
 #include <QStyle>
+#include <QWindow>
 
 namespace platform {
 
@@ -17,6 +20,9 @@ TComboEdit::TComboEdit(QWidget* parent) : TEdit(parent)
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setMaxVisibleItems(12);
     setCompleter(m_completer);
+    // Filters installed later see the events first: this one comes before
+    // the completer's own filter on its list.
+    m_completer->popup()->installEventFilter(this);
     connect(m_completer, QOverload<const QString&>::of(&QCompleter::activated), this,
             [this](const QString& text) { SetItemIndex(int(m_items.indexOf(text))); });
 
@@ -53,6 +59,56 @@ void TComboEdit::DropDown()
     m_completer->setCompletionPrefix(QString());
     m_completer->complete();
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
+}
+
+bool TComboEdit::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != m_completer->popup())
+        return TEdit::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::KeyRelease:
+        // The list hands the key presses on to the edit, not the releases.
+        QCoreApplication::sendEvent(this, e);
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return PressioneFuori(static_cast<QMouseEvent*>(e));
+    default:
+        return false;
+    }
+}
+
+void TComboEdit::keyPressEvent(QKeyEvent* e)
+{
+    // The open list hands the key to the edit first and takes the entry
+    // only when the edit leaves the key alone.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_completer->popup()->isVisible()) {
+        e->ignore();
+        return;
+    }
+    TEdit::keyPressEvent(e);
+}
+
+bool TComboEdit::PressioneFuori(QMouseEvent* e)
+{
+    QAbstractItemView* lista = m_completer->popup();
+    const QPointF globale = e->globalPosition();
+    if (lista->rect().contains(lista->mapFromGlobal(globale.toPoint())))
+        return false;  // a choice from the list
+    // Closing the list would otherwise swallow the click; it is handed on
+    // here, so Qt must not hand it on again.
+    lista->setAttribute(Qt::WA_NoMouseReplay);
+    lista->hide();
+    QWidget* sotto = QApplication::widgetAt(globale.toPoint());
+    // a click on the edit or its arrow only closes the list
+    if (!sotto || sotto == this || isAncestorOf(sotto))
+        return true;
+    if (QWindow* finestra = sotto->window()->windowHandle()) {
+        QMouseEvent pressione(QEvent::MouseButtonPress, finestra->mapFromGlobal(globale), globale, e->button(),
+                              e->buttons(), e->modifiers(), e->pointingDevice());
+        QCoreApplication::sendEvent(finestra, &pressione);
+    }
+    return true;
 }
 
 const QStringList& CodiciProvincia()

@@ -1,12 +1,18 @@
 #pragma once
 // An edit with a drop-down list of fixed entries (the province codes): any
 // text may be typed, an entry picked from the list replaces the text.
+// Typing opens the list of the entries that begin with the text; while it is
+// open it takes the keys, which still reach the edit as typed (the releases
+// too, so the edit's key-up rule keeps working), and a click outside it
+// closes it and goes to the control under the pointer. Return while the
+// list is open takes the entry chosen in it, and does no more.
 
 #include "platform/widgets.h"
 
 #include <QStringList>
 
 class QCompleter;
+class QMouseEvent;
 class QStringListModel;
 
 namespace platform {
@@ -26,7 +32,15 @@ public:
     // Opens the list.
     void DropDown();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    // A mouse press outside the open list: closes it and hands the press to
+    // the control under the pointer. True when the press was outside.
+    bool PressioneFuori(QMouseEvent* e);
+
     QStringList m_items;
     int m_itemIndex = -1;
     QCompleter* m_completer;

@@ -129,6 +129,12 @@ TButton* TfrmElenco::PulsanteChiudi()
     return b;
 }
 
+void TfrmElenco::showEvent(QShowEvent* e)
+{
+    NessunPulsantePredefinito(this);
+    QDialog::showEvent(e);
+}
+
 void TfrmElenco::ImpostaConteggio(QLabel* etichetta, const QString& modello)
 {
     m_conteggio = etichetta;

@@ -98,6 +98,10 @@ protected:
     // "Chiudi" on the list panel, as large as "Stampa".
     platform::TButton* PulsanteChiudi();
 
+    // No button of the window is its default one: Return moves between the
+    // criteria or finds, and presses only a button that has the focus.
+    void showEvent(QShowEvent* e) override;
+
     // The printed title and memo lines (the list's lines by default).
     virtual QString TitoloStampa() const;
     virtual QStringList RigheStampa() const;

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QPointer>
 #include <QValidator>
+#include <QWindow>
 
 namespace platform {
 
@@ -104,7 +106,7 @@ int ToQtKey(int key)
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TCampo(this)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
@@ -166,13 +168,13 @@ void TEdit::TypeKey(int key, QChar ch)
 namespace {
 
 // The focus leaves a field, or comes back to it, only because another
-// window (a message box, a dialog, another program) took the activation or
-// gave it back: the field keeps the focus of its own window, so that is no
-// entering or leaving of the field and runs neither handler. Otherwise a
-// message box about a wrong amount would run the amount's exit rule and
-// wipe what the user typed. The same holds for a window that goes away
-// (hidden, or destroyed with the focus still in it): the form behind the
-// handler may already be half destroyed.
+// window (a message box, a dialog, another program, the list of a combo
+// edit) took the activation or gave it back: the field keeps the focus of
+// its own window, so that is no entering or leaving of the field and runs
+// neither handler. Otherwise a message box about a wrong amount would run
+// the amount's exit rule and wipe what the user typed. The same holds for a
+// window that goes away (hidden, or destroyed with the focus still in it):
+// the form behind the handler may already be half destroyed.
 bool WindowSwitch(const QFocusEvent* e)
 {
     return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
@@ -180,19 +182,139 @@ bool WindowSwitch(const QFocusEvent* e)
 
 }  // namespace
 
+// The field of a window that has been entered and not left: a child of the
+// window, made when a field of it first takes the focus. While the window
+// is not active the program's focus moves reach no field as focus events
+// (the field gets the focus only when the window comes back, and then as a
+// window switch); they are followed here, through the window's focus
+// object, so that they enter and leave fields at once as they do in the
+// active window.
+class CampoEntrato : public QObject {
+public:
+    // The record of `finestra`, made when missing.
+    static CampoEntrato* Di(QWidget* finestra)
+    {
+        for (QObject* o : finestra->children())
+            if (auto* c = dynamic_cast<CampoEntrato*>(o))
+                return c;
+        return new CampoEntrato(finestra);
+    }
+
+    // Follows the focus moves of the window's current native window.
+    void Segui()
+    {
+        QWindow* w = m_finestra->windowHandle();
+        if (!w || w == m_window)
+            return;
+        m_window = w;
+        connect(w, &QWindow::focusObjectChanged, this, [this, w](QObject* o) {
+            if (w == m_window)
+                FuocoSpostato(o);
+        });
+    }
+
+    // Leaves the entered field, if any: its exit handler runs.
+    void Lascia()
+    {
+        const QPointer<QWidget> w = campo;
+        campo = nullptr;
+        if (w && w->window() == m_finestra)
+            if (auto* c = dynamic_cast<TCampo*>(w.data()))
+                c->Esce();
+    }
+
+    QPointer<QWidget> campo;
+
+private:
+    explicit CampoEntrato(QWidget* finestra) : QObject(finestra), m_finestra(finestra) {}
+
+    // The program moved the focus of the window while it is not active.
+    void FuocoSpostato(QObject* o)
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == m_finestra || m_finestra->isActiveWindow() || w->window() != m_finestra)
+            return;
+        auto* nuovo = dynamic_cast<TCampo*>(w);
+        if (nuovo && w == campo) {
+            // the field already entered is named again: it is entered anew
+            // for typing, without running its enter handler twice
+            nuovo->EntrataDaTastiera();
+            return;
+        }
+        Lascia();
+        if (nuovo) {
+            campo = w;
+            nuovo->Entra(true);
+        }
+    }
+
+    QWidget* m_finestra;
+    QPointer<QWindow> m_window;
+};
+
+bool TCampo::Entrando(const QFocusEvent* e)
+{
+    Q_UNUSED(e);
+    CampoEntrato* c = CampoEntrato::Di(m_self->window());
+    c->Segui();
+    if (c->campo == m_self)
+        return false;  // the window gives the field its focus back
+    c->Lascia();
+    c->campo = m_self;
+    return true;
+}
+
+void TCampo::Entrato(const QFocusEvent* e)
+{
+    Entra(e->reason() != Qt::MouseFocusReason);
+}
+
+void TCampo::Entra(bool daTastiera)
+{
+    if (OnEnter)
+        OnEnter();
+    // (the enter handler may have sent the focus on elsewhere)
+    if (daTastiera && CampoEntrato::Di(m_self->window())->campo == m_self)
+        EntrataDaTastiera();
+}
+
+void TCampo::Uscendo(const QFocusEvent* e)
+{
+    if (WindowSwitch(e) || m_self->window()->isHidden())
+        return;
+    CampoEntrato* c = CampoEntrato::Di(m_self->window());
+    if (c->campo == m_self)
+        c->campo = nullptr;
+    Esce();
+}
+
+void TCampo::Esce()
+{
+    if (OnExit)
+        OnExit();
+}
+
+void TEdit::EntrataDaTastiera()
+{
+    selectAll();
+}
+
 void TEdit::focusInEvent(QFocusEvent* e)
 {
-    RestoreCursor();
+    const bool entra = Entrando(e);
+    if (entra)
+        m_restore = -1;  // the selection or the click places the caret
+    else
+        RestoreCursor();
     QLineEdit::focusInEvent(e);
-    if (OnEnter && !WindowSwitch(e))
-        OnEnter();
+    if (entra)
+        Entrato(e);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (OnExit && !WindowSwitch(e) && !window()->isHidden())
-        OnExit();
+    Uscendo(e);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* e)
@@ -228,7 +350,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* e)
     QLineEdit::inputMethodEvent(e);
 }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), TCampo(this)
 {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -239,16 +361,16 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 
 void TMemo::focusInEvent(QFocusEvent* e)
 {
+    const bool entra = Entrando(e);
     QPlainTextEdit::focusInEvent(e);
-    if (OnEnter && !WindowSwitch(e))
-        OnEnter();
+    if (entra)
+        Entrato(e);
 }
 
 void TMemo::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
-    if (OnExit && !WindowSwitch(e) && !window()->isHidden())
-        OnExit();
+    Uscendo(e);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* e)
@@ -328,6 +450,26 @@ void TButton::enterEvent(QEnterEvent* e)
     QPushButton::enterEvent(e);
     if (OnMouseMove)
         OnMouseMove();
+}
+
+void TButton::keyPressEvent(QKeyEvent* e)
+{
+    // A plain push button takes Return only as a dialog's default button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void NessunPulsantePredefinito(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        b->setDefault(false);
+        b->setAutoDefault(false);
+    }
 }
 
 THighlight::THighlight(QWidget* parent) : QFrame(parent)

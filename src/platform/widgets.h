@@ -40,7 +40,52 @@ void FiltroNumerico(int& key, QChar& ch, bool comma = false);
 // The same for an edit whose Return moves the focus to `onReturn`.
 void FiltroNumerico(int& key, QChar& ch, QWidget* onReturn);
 
-class TEdit : public QLineEdit {
+// Entering and leaving a field, shared by edits and memos. The focus
+// entering the field (by the keyboard, the mouse or the program) runs
+// OnEnter, the focus going to another control of the same window runs
+// OnExit. The window losing or regaining the activation (a message box, a
+// dialog, another program) neither leaves nor enters the field, nor does
+// the window going away (hidden, or destroyed with the focus in it).
+// The program may move the focus while its window is not active (after a
+// message box, while the window is hidden): that move leaves the field
+// entered before and enters the new one, as it would in the active window,
+// so at most one field of a window is entered, the one that has the focus.
+class TCampo {
+public:
+    Handler OnEnter, OnExit;
+
+    TCampo(const TCampo&) = delete;
+    TCampo& operator=(const TCampo&) = delete;
+
+protected:
+    explicit TCampo(QWidget* self) : m_self(self) {}
+    virtual ~TCampo() = default;
+
+    // Called first by the field's focus-in: true when the focus enters the
+    // field (the field entered before is left here); then, after the
+    // widget's own handling, Entrato().
+    bool Entrando(const QFocusEvent* e);
+    void Entrato(const QFocusEvent* e);
+    // Called by the field's focus-out after the widget's own handling.
+    void Uscendo(const QFocusEvent* e);
+    // What the field does when the keyboard or the program (not a mouse
+    // click) brings the focus to it.
+    virtual void EntrataDaTastiera() {}
+
+private:
+    friend class CampoEntrato;
+    void Entra(bool daTastiera);
+    void Esce();
+
+    QWidget* m_self;
+};
+
+// An edit. When the focus enters it by the keyboard (Tab, Backtab) or by the
+// program (the Return orders, a field named by a check), its whole text is
+// selected, so typing replaces it; a mouse click puts the caret where it
+// lands; the window regaining the activation leaves text, caret and
+// selection as they were.
+class TEdit : public QLineEdit, public TCampo {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -51,7 +96,7 @@ public:
     // Masked characters for passwords.
     void SetPassword(bool on) { setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal); }
 
-    Handler OnEnter, OnExit, OnChange, OnKeyUp;
+    Handler OnChange, OnKeyUp;
     KeyHandler OnKeyDown;
 
     // Delivers a key as the user would type it: KeyDown first, then the
@@ -62,12 +107,15 @@ public:
     // nothing is selected. Text the program puts into an edit without the
     // focus is shown this way by itself (a text wider than the edit would
     // otherwise show its end); such an edit puts the caret back where the
-    // text left it when the user comes to it (the focus, a key), so typing
-    // goes on as before. In the edit with the focus the caret stays at the
+    // text left it when a key comes to it, or when its window gives it the
+    // focus back, so typing goes on as before (entering it by the keyboard
+    // or the program selects the whole text instead, a click puts the caret
+    // where it lands). In the edit with the focus the caret stays at the
     // start.
     void ShowFromStart();
 
 protected:
+    void EntrataDaTastiera() override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -84,7 +132,7 @@ private:
     bool m_homing = false;
 };
 
-class TMemo : public QPlainTextEdit {
+class TMemo : public QPlainTextEdit, public TCampo {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -92,7 +140,7 @@ public:
     void setText(const QString& t) { setPlainText(t); }
     void SetTypingLimit(int limit) { m_limit = limit; }
 
-    Handler OnEnter, OnExit, OnChange;
+    Handler OnChange;
     KeyHandler OnKeyDown;
 
 protected:
@@ -120,7 +168,8 @@ protected:
     void enterEvent(QEnterEvent* e) override;
 };
 
-// A push button whose hover can write a hint.
+// A push button whose hover can write a hint. Return (or Enter) on the
+// button with the focus presses it, in every window.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -131,7 +180,13 @@ public:
 
 protected:
     void enterEvent(QEnterEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
+
+// Makes no push button of `window` a default button: none is drawn as such
+// and Return pressed outside a button presses none (Return on a button with
+// the focus still presses that button).
+void NessunPulsantePredefinito(QWidget* window);
 
 // The yellow focus highlight behind an edit.
 class THighlight : public QFrame {

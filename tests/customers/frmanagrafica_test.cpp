@@ -14,6 +14,7 @@
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
+#include "utente.h"
 
 #include <QDialog>
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QKeyEvent>
 #include <QTime>
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <map>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,6 +36,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 using namespace customers;
 using platform::MsgKind;
@@ -968,6 +972,54 @@ TEST_F(FrmAnagraficaTest, EveryControlHasAnAccessibleNameAndThePositionShowsItsV
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString() << " " << w->metaObject()->className() << " in " << w->parentWidget()->objectName().toStdString();
     }
     EXPECT_EQ(frm->lblPosizione->accessibleName(), QStringLiteral("Posizione in archivio"));
+}
+
+// Return enters the next field with its text selected, so what is typed
+// replaces it: "1200" into "Importo totale" showing "0,00" is 1200,00 and
+// "10" into "Giorni di preavviso" showing "0" is 10.
+TEST_F(FrmAnagraficaTest, ReturnEntersTheNextFieldWithItsTextSelected)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->cmdNuovoClick();
+    frm->txtScadenza->setFocus();
+    utente::Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), frm->txtPreavviso);
+    EXPECT_EQ(frm->txtPreavviso->selectedText(), QStringLiteral("0"));
+    utente::Digita(QStringLiteral("10"));
+    EXPECT_EQ(frm->txtPreavviso->text(), QStringLiteral("10"));
+    utente::Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), frm->txtTotale);
+    EXPECT_EQ(frm->txtTotale->selectedText(), QStringLiteral("0,00"));
+    utente::Digita(QStringLiteral("1200"));
+    EXPECT_EQ(frm->txtTotale->text(), QStringLiteral("1200"));
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_EQ(frm->txtTotale->text(), QStringLiteral("1200,00"));
+    EXPECT_EQ(QApplication::focusWidget(), frm->txtFrazionamento);
+}
+
+// The two province boxes upper-case each key also while their list is
+// open, and a click on another field while it is open goes there at once.
+TEST_F(FrmAnagraficaTest, ProvinceBoxesWithTheirListOpen)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->cmdNuovoClick();
+    for (auto [prima, prov, dopo] : {std::tuple{frm->txtComuneNasc, frm->txtProvNasc, frm->txtIva},
+                                     std::tuple{frm->txtComuneRes, frm->txtProvRes, frm->txtStato}}) {
+        SCOPED_TRACE(prov->objectName().toStdString());
+        prima->setFocus();
+        utente::Tasto(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), prov);
+        utente::Digita(QStringLiteral("r"));
+        ASSERT_TRUE(prov->completer()->popup()->isVisible());
+        EXPECT_EQ(prov->text(), QStringLiteral("R"));
+        utente::Digita(QStringLiteral("m"));
+        EXPECT_EQ(prov->text(), QStringLiteral("RM"));
+        utente::Clic(dopo);
+        EXPECT_FALSE(prov->completer()->popup()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), dopo);
+        utente::Digita(QStringLiteral("12"));
+        EXPECT_EQ(dopo->text(), QStringLiteral("12"));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/frmguida.h"
 #include "pdf_tools.h"
 #include "test_folder.h"
+#include "utente.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <map>
@@ -613,6 +615,19 @@ TEST_F(StatisticheTest, YearFieldTakesDigitsOnlyAndReturnMovesToApri)
     frm->txtAnno->TypeKey(platform::vkReturn);
     EXPECT_TRUE(frm->panAvvio->isVisible());  // Return does not press "Apri"
     EXPECT_EQ(frm->focusWidget(), frm->btnApri);
+}
+
+TEST_F(StatisticheTest, ReturnOnApriOpensTheYear)
+{
+    folder.Write("2024.ric", Archivio2024());
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->txtAnno->setFocus();
+    utente::Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), frm->btnApri);
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(frm->panContainer->isVisible());
+    EXPECT_EQ(frm->lblFile->text(), folder.Path("2024.ric"));
 }
 
 TEST_F(StatisticheTest, PrintAsksTheCopiesAndPrintsTheChartOncePerCopy)

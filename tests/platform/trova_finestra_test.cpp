@@ -7,8 +7,12 @@
 #include "platform/elenco_immediato.h"
 #include "platform/trova_finestra.h"
 #include "recording_host.h"
+#include "utente.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace prova {
@@ -100,6 +104,38 @@ TEST_F(TrovaFinestraTest, ReturnWalksTheCriteriaInTheirOrderAndFromTheLastBackTo
         ordine[i]->TypeKey(platform::vkReturn, QChar());
         EXPECT_EQ(frm.focusWidget(), ordine[i + 1]) << i;
     }
+}
+
+// No button is drawn as the default one, on either panel: Return moves
+// between the criteria, presses the button that has the focus and nothing
+// else.
+TEST_F(TrovaFinestraTest, NoButtonIsTheDefaultOneAndReturnPressesOnlyTheFocusedButton)
+{
+    TrovaProva frm;
+    ASSERT_TRUE(utente::MostraAttiva(&frm));
+    const auto predefiniti = [&frm] {
+        int n = 0;
+        for (QPushButton* b : frm.findChildren<QPushButton*>())
+            n += b->isDefault() || b->autoDefault();
+        return n;
+    };
+    EXPECT_EQ(predefiniti(), 0);
+    frm.txtGamma->setFocus();
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), frm.txtAlfa);
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_EQ(predefiniti(), 0);
+    frm.btnCerca->setFocus();
+    utente::Tasto(Qt::Key_Return);  // the search runs and shows the list
+    EXPECT_EQ(frm.mostrate, 1);
+    EXPECT_FALSE(frm.panContainer->isHidden());
+    EXPECT_EQ(predefiniti(), 0);
+    frm.lstRecords->setFocus();
+    utente::Tasto(Qt::Key_Return);  // on the list Return presses nothing
+    EXPECT_TRUE(frm.isVisible());
+    frm.btnChiudi->setFocus();
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_FALSE(frm.isVisible());
 }
 
 TEST_F(TrovaFinestraTest, ASearchShowsTheListAndItsCountInPlaceOfTheCriteria)

@@ -1,11 +1,17 @@
 #include "platform/application.h"
 #include "platform/widgets.h"
 #include "recording_host.h"
+#include "utente.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -196,11 +202,27 @@ TEST(TEdit, ProgramTextShowsFromItsStartAndTypingIsUnaffected)
     EXPECT_EQ(e->text(), (lungo + "xyz").toUpper());
     e->OnKeyUp = nullptr;
 
-    // coming to the edit puts the caret back after the text
+    // the program bringing the focus to the edit selects its whole text,
+    // which typing replaces
     e->setText(lungo);
     ASSERT_EQ(e->cursorPosition(), 0);
     e->setFocus();
     ASSERT_TRUE(e->hasFocus());
+    EXPECT_EQ(e->selectedText(), lungo);
+    e->TypeKey(0, '8');
+    EXPECT_EQ(e->text(), QStringLiteral("8"));
+    // the window giving the focus back puts the caret where the text left it
+    QWidget altra;
+    altra.show();
+    QApplication::setActiveWindow(&altra);
+    QApplication::processEvents();
+    ASSERT_FALSE(e->hasFocus());
+    e->setText(lungo);
+    ASSERT_EQ(e->cursorPosition(), 0);
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    ASSERT_TRUE(e->hasFocus());
+    EXPECT_FALSE(e->hasSelectedText());
     EXPECT_EQ(e->cursorPosition(), lungo.size());
     e->TypeKey(0, '8');
     EXPECT_EQ(e->text(), lungo + "8");
@@ -217,4 +239,205 @@ TEST(TEdit, ProgramTextShowsFromItsStartAndTypingIsUnaffected)
     altro->setFocus();
     e->selectAll();
     EXPECT_EQ(e->selectedText(), "9" + lungo);
+}
+
+namespace {
+
+// A window of three edits with their highlights, shown and active, that
+// records which handlers ran.
+struct TreCampi {
+    QWidget finestra;
+    TEdit* prima = new TEdit(&finestra);
+    TEdit* campo = new TEdit(&finestra);
+    TEdit* dopo = new TEdit(&finestra);
+    std::vector<THighlight*> evidenze;
+    std::vector<QString> eventi;
+
+    TreCampi()
+    {
+        finestra.resize(300, 200);
+        int y = 10;
+        for (TEdit* e : {prima, campo, dopo}) {
+            e->setGeometry(10, y, 200, 26);
+            y += 40;
+            auto* h = new THighlight(&finestra);
+            h->Around(e);
+            evidenze.push_back(h);
+            const QString nome = e == prima ? QStringLiteral("prima") : e == campo ? QStringLiteral("campo") : QStringLiteral("dopo");
+            e->setAccessibleName(nome);
+            e->OnEnter = [this, nome] { eventi.push_back(QStringLiteral("entra ") + nome); };
+            e->OnExit = [this, nome] { eventi.push_back(QStringLiteral("esce ") + nome); };
+            BindHighlight(e, h);
+        }
+        prima->setText(QStringLiteral("abc"));
+        campo->setText(QStringLiteral("0,00"));
+        dopo->setText(QStringLiteral("xyz"));
+    }
+
+    // The edits whose highlight is on.
+    std::vector<TEdit*> Evidenziati() const
+    {
+        std::vector<TEdit*> accesi;
+        const TEdit* campi[] = {prima, campo, dopo};
+        for (std::size_t i = 0; i < evidenze.size(); ++i)
+            if (!evidenze[i]->isHidden())
+                accesi.push_back(const_cast<TEdit*>(campi[i]));
+        return accesi;
+    }
+};
+
+// Gives the activation to another window and waits for it.
+struct AltraFinestra {
+    QWidget w;
+    bool Attiva() { return utente::MostraAttiva(&w); }
+};
+
+}  // namespace
+
+// However the focus enters an edit by the keyboard or by the program, the
+// whole text is selected and typing replaces it; a mouse click puts the
+// caret where it lands instead.
+TEST(TEdit, EnteringByKeyboardOrProgramSelectsTheWholeTextAClickPlacesTheCaret)
+{
+    struct Caso {
+        const char* come;
+        std::function<void(TreCampi&)> entra;
+        bool selezionato;
+        QString dopoDigitato;  // the text after typing "1200"
+    };
+    const std::vector<Caso> casi = {
+        {"Tab", [](TreCampi& t) { t.prima->setFocus(); utente::Tasto(Qt::Key_Tab); }, true, "1200"},
+        {"Backtab", [](TreCampi& t) { t.dopo->setFocus(); utente::Tasto(Qt::Key_Tab, Qt::ShiftModifier); }, true, "1200"},
+        {"program", [](TreCampi& t) { t.prima->setFocus(); t.campo->setFocus(); }, true, "1200"},
+        {"Return order",
+         [](TreCampi& t) {
+             t.prima->OnKeyDown = [&t](int& key, QChar&) {
+                 if (key == vkReturn)
+                     t.campo->setFocus();
+             };
+             t.prima->setFocus();
+             utente::Tasto(Qt::Key_Return);
+         },
+         true, "1200"},
+        {"shortcut", [](TreCampi& t) { t.prima->setFocus(); t.campo->setFocus(Qt::ShortcutFocusReason); }, true, "1200"},
+        // a click right of the text puts the caret after it
+        {"click",
+         [](TreCampi& t) {
+             t.prima->setFocus();
+             utente::Clic(t.campo, QPoint(t.campo->width() - 8, t.campo->height() / 2));
+         },
+         false, "0,001200"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.come);
+        TreCampi t;
+        ASSERT_TRUE(utente::MostraAttiva(&t.finestra));
+        t.eventi.clear();
+        caso.entra(t);
+        ASSERT_EQ(QApplication::focusWidget(), t.campo);
+        EXPECT_EQ(t.campo->selectedText(), caso.selezionato ? QStringLiteral("0,00") : QString());
+        EXPECT_EQ(t.eventi.back(), QStringLiteral("entra campo"));
+        EXPECT_EQ(t.Evidenziati(), std::vector<TEdit*>{t.campo});
+        utente::Digita(QStringLiteral("1200"));
+        EXPECT_EQ(t.campo->text(), caso.dopoDigitato);
+    }
+}
+
+// Another window taking the activation and giving it back (a message box)
+// neither leaves nor enters the field, and keeps its text and selection;
+// the program moving the focus while its window is not active (after the
+// message box) enters the new field at once, with its text selected, and
+// leaves the one before: one highlight, on the field with the focus.
+TEST(TEdit, FocusMovesOfTheProgramInAnInactiveWindowEnterAndLeaveFields)
+{
+    TreCampi t;
+    AltraFinestra scatola;
+    ASSERT_TRUE(utente::MostraAttiva(&t.finestra));
+    utente::Clic(t.campo, QPoint(4, t.campo->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), t.campo);
+    t.campo->setCursorPosition(1);
+    t.eventi.clear();
+
+    // a message box comes and goes: nothing entered or left, caret kept
+    ASSERT_TRUE(scatola.Attiva());
+    EXPECT_FALSE(t.campo->hasFocus());
+    ASSERT_TRUE(utente::MostraAttiva(&t.finestra));
+    EXPECT_EQ(QApplication::focusWidget(), t.campo);
+    EXPECT_TRUE(t.eventi.empty());
+    EXPECT_EQ(t.campo->cursorPosition(), 1);
+    EXPECT_FALSE(t.campo->hasSelectedText());
+    EXPECT_EQ(t.Evidenziati(), std::vector<TEdit*>{t.campo});
+
+    // a message box, then the program puts the focus on another field
+    ASSERT_TRUE(scatola.Attiva());
+    t.dopo->setFocus();
+    EXPECT_EQ(t.eventi, (std::vector<QString>{QStringLiteral("esce campo"), QStringLiteral("entra dopo")}));
+    EXPECT_EQ(t.Evidenziati(), std::vector<TEdit*>{t.dopo});
+    ASSERT_TRUE(utente::MostraAttiva(&t.finestra));
+    EXPECT_EQ(QApplication::focusWidget(), t.dopo);
+    EXPECT_EQ(t.eventi.size(), 2u);  // coming back enters nothing more
+    EXPECT_EQ(t.Evidenziati(), std::vector<TEdit*>{t.dopo});
+    utente::Digita(QStringLiteral("10"));
+    EXPECT_EQ(t.dopo->text(), QStringLiteral("10"));
+
+    // ...or on the field that already had it: its text is selected again,
+    // its enter handler does not run twice
+    t.dopo->setText(QStringLiteral("xyz"));
+    t.dopo->setCursorPosition(3);
+    t.eventi.clear();
+    ASSERT_TRUE(scatola.Attiva());
+    t.dopo->setFocus();
+    ASSERT_TRUE(utente::MostraAttiva(&t.finestra));
+    EXPECT_TRUE(t.eventi.empty());
+    EXPECT_EQ(t.dopo->selectedText(), QStringLiteral("xyz"));
+    EXPECT_EQ(t.Evidenziati(), std::vector<TEdit*>{t.dopo});
+
+    // the window closed with a field entered and shown again with the
+    // program's focus on another one
+    t.finestra.hide();
+    QApplication::processEvents();
+    EXPECT_TRUE(t.eventi.empty());
+    EXPECT_EQ(t.Evidenziati(), std::vector<TEdit*>{t.dopo});
+    ASSERT_TRUE(scatola.Attiva());  // (the window that shows up instead)
+    t.prima->setFocus();
+    EXPECT_EQ(t.eventi, (std::vector<QString>{QStringLiteral("esce dopo"), QStringLiteral("entra prima")}));
+    ASSERT_TRUE(utente::MostraAttiva(&t.finestra));
+    EXPECT_EQ(t.eventi.size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), t.prima);
+    EXPECT_EQ(t.Evidenziati(), std::vector<TEdit*>{t.prima});
+    EXPECT_EQ(t.prima->selectedText(), QStringLiteral("abc"));
+}
+
+// Return, or Enter, on a button with the focus presses it, in a plain
+// window as in a dialog; a window without default button draws none and
+// presses none when Return reaches it from elsewhere.
+TEST(TButton, ReturnOnTheFocusedButtonPressesIt)
+{
+    for (const bool dialogo : {false, true}) {
+        for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(dialogo ? "dialog" : "window");
+            std::unique_ptr<QWidget> finestra(dialogo ? new QDialog : new QWidget);
+            finestra->resize(300, 120);
+            auto* primo = new TButton(QStringLiteral("Primo"), finestra.get());
+            auto* secondo = new TButton(QStringLiteral("Secondo"), finestra.get());
+            secondo->move(0, 50);
+            auto* casella = new QCheckBox(QStringLiteral("Casella"), finestra.get());
+            casella->move(150, 0);
+            int premuti[2] = {0, 0};
+            primo->OnClick = [&] { ++premuti[0]; };
+            secondo->OnClick = [&] { ++premuti[1]; };
+            NessunPulsantePredefinito(finestra.get());
+            ASSERT_TRUE(utente::MostraAttiva(finestra.get()));
+            secondo->setFocus();
+            utente::Tasto(tasto);
+            EXPECT_EQ(premuti[0], 0);
+            EXPECT_EQ(premuti[1], 1);
+            EXPECT_TRUE(finestra->isVisible());
+            casella->setFocus();
+            utente::Tasto(tasto);
+            EXPECT_EQ(premuti[0] + premuti[1], 1);
+            EXPECT_FALSE(primo->isDefault());
+            EXPECT_FALSE(secondo->isDefault());
+        }
+    }
 }

@@ -14,10 +14,13 @@
 #include "ricevute_aperte.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
+#include "utente.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -28,6 +31,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace receipts;
 using platform::MsgKind;
@@ -332,10 +337,16 @@ TEST_F(FrmRicevuteTest, LoadedTextsShowFromTheirStart)
     controlla("list");
     EXPECT_EQ(Fuoco(), frm->txtCliente);
 
+    // a key reaching an edit without the focus goes on after its text
+    frm->txtRiferimenti->TypeKey(platform::vkBack);
+    EXPECT_EQ(frm->txtRiferimenti->text(), QString(49, u'W'));
+    // Return enters the next field with its whole text selected, so what
+    // is typed replaces it
     frm->txtCliente->TypeKey(platform::vkReturn);
     ASSERT_EQ(Fuoco(), frm->txtViaCliente);
-    frm->txtViaCliente->TypeKey(platform::vkBack);
-    EXPECT_EQ(frm->txtViaCliente->text(), QString(49, u'W'));
+    EXPECT_EQ(frm->txtViaCliente->selectedText(), QString(50, u'W'));
+    frm->txtViaCliente->TypeKey(0, u'X');
+    EXPECT_EQ(frm->txtViaCliente->text(), QStringLiteral("X"));
 }
 
 // --- saving -----------------------------------------------------------------
@@ -1269,4 +1280,117 @@ TEST_F(FrmRicevuteTest, ButtonsOfOtherAreasGoThroughTheRegisteredOpeners)
     EXPECT_TRUE(host.modalDialogs.empty());
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(frm->SchedaDaControlli().Encode(), prima);
+}
+
+// --- typing through the window, as the running program receives it ---------
+
+namespace {
+
+// The fields of the form whose yellow highlight is on.
+std::vector<QString> Evidenziati(QWidget* form)
+{
+    std::vector<QString> accesi;
+    for (auto* h : form->findChildren<platform::THighlight*>())
+        if (!h->isHidden())
+            accesi.push_back(h->objectName());
+    return accesi;
+}
+
+}  // namespace
+
+// Return enters the next field with its text selected, so what is typed
+// replaces it ("12" into "0,00" is 12,00, not 0,0012).
+TEST_F(FrmRicevuteTest, ReturnEntersTheNextFieldWithItsTextSelected)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->cmdNuovoClick();
+    frm->txtBanca->setFocus();
+    utente::Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), frm->txtAcconti);
+    EXPECT_EQ(frm->txtAcconti->selectedText(), QStringLiteral("0,00"));
+    utente::Digita(QStringLiteral("12"));
+    EXPECT_EQ(frm->txtAcconti->text(), QStringLiteral("12"));
+    utente::Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), frm->txtTassa);
+    EXPECT_EQ(frm->txtAcconti->text(), QStringLiteral("12,00"));
+    utente::Digita(QStringLiteral("2"));
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_EQ(frm->txtTassa->text(), QStringLiteral("2,00"));
+    EXPECT_EQ(QApplication::focusWidget(), frm->cmdCalcola);
+
+    // a line amount typed over and left
+    frm->txtDesc03->setFocus();
+    utente::Digita(QStringLiteral("Visita"));
+    utente::Tasto(Qt::Key_Return);
+    utente::Digita(QStringLiteral("80,5"));
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_EQ(frm->txtPrezzo03->text(), QStringLiteral("80,50"));
+    // Return on the button with the focus runs it
+    frm->cmdCalcola->setFocus();
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_EQ(frm->txtTotCorrispettivi->text(), QStringLiteral("80,50"));
+}
+
+// The province boxes upper-case each key also while their list is open,
+// and a click on another field while it is open goes there at once.
+TEST_F(FrmRicevuteTest, ProvinceBoxesWithTheirListOpen)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->cmdNuovoClick();
+    for (auto [prima, prov, dopo] : {std::tuple{frm->txtCittaDitta, frm->txtProvDitta, frm->txtIvaDitta},
+                                     std::tuple{frm->txtCittaCliente, frm->txtProvCliente, frm->txtIvaCliente}}) {
+        SCOPED_TRACE(prov->objectName().toStdString());
+        prima->setFocus();
+        utente::Tasto(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), prov);
+        utente::Digita(QStringLiteral("r"));
+        ASSERT_TRUE(prov->completer()->popup()->isVisible());
+        EXPECT_EQ(prov->text(), QStringLiteral("R"));
+        utente::Digita(QStringLiteral("m"));
+        EXPECT_EQ(prov->text(), QStringLiteral("RM"));
+        utente::Clic(dopo);
+        EXPECT_FALSE(prov->completer()->popup()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), dopo);
+        utente::Digita(QStringLiteral("123"));
+        EXPECT_EQ(dopo->text(), QStringLiteral("123"));
+        EXPECT_EQ(Evidenziati(frm.get()), std::vector<QString>{QStringLiteral("eff") + dopo->objectName().mid(3)});
+    }
+    EXPECT_EQ(frm->SchedaDaControlli()[cProvDitta], QStringLiteral("RM"));
+    EXPECT_EQ(frm->SchedaDaControlli()[cProvCliente], QStringLiteral("RM"));
+}
+
+// After a message box the program puts the focus on the field the message
+// names: its highlight comes on and the one of the field left goes off,
+// although the form was not active when the focus moved; closing the form
+// leaves none behind.
+TEST_F(FrmRicevuteTest, AfterAMessageBoxTheOnlyHighlightIsOnTheFieldWithTheFocus)
+{
+    QWidget scatola;  // the message box, as the window system sees it
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->cmdNuovoClick();
+    utente::Clic(frm->txtDesc02);
+    ASSERT_EQ(QApplication::focusWidget(), frm->txtDesc02);
+    EXPECT_EQ(Evidenziati(frm.get()), std::vector<QString>{QStringLiteral("effDesc02")});
+
+    host.onMessage = [&](const QString&) { EXPECT_TRUE(utente::MostraAttiva(&scatola)); };
+    frm->cmdSalvaClick();  // no customer: the message, then the focus on the name
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(Evidenziati(frm.get()), std::vector<QString>{QStringLiteral("effCliente")});
+    scatola.hide();  // OK: the form comes back
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    EXPECT_EQ(QApplication::focusWidget(), frm->txtCliente);
+    EXPECT_EQ(Evidenziati(frm.get()), std::vector<QString>{QStringLiteral("effCliente")});
+    utente::Digita(QStringLiteral("Rossi"));
+    EXPECT_EQ(frm->txtCliente->text(), QStringLiteral("Rossi"));
+
+    // closed with the focus in a line, opened again
+    host.onMessage = nullptr;
+    utente::Clic(frm->txtDesc05);
+    EXPECT_EQ(Evidenziati(frm.get()), std::vector<QString>{QStringLiteral("effDesc05")});
+    frm->cmdEsciClick();
+    ASSERT_TRUE(utente::MostraAttiva(&scatola));  // the start menu
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    QWidget* fuoco = QApplication::focusWidget();
+    ASSERT_NE(fuoco, nullptr);
+    EXPECT_EQ(Evidenziati(frm.get()), std::vector<QString>{QStringLiteral("eff") + fuoco->objectName().mid(3)});
 }

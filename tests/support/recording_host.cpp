@@ -16,6 +16,8 @@ RecordingHost::~RecordingHost()
 void RecordingHost::Message(platform::MsgKind kind, const QString& text)
 {
     messages.push_back({kind, text});
+    if (onMessage)
+        onMessage(text);
 }
 
 bool RecordingHost::Question(const QString& text)

@@ -47,6 +47,9 @@ public:
     bool acceptPrint = true;
     int printCopies = 1;
     std::function<int(QDialog&)> onModal;
+    // Runs while a message is "on screen" (e.g. to take the activation
+    // away from the form as a real message box does).
+    std::function<void(const QString&)> onMessage;
 
     // Texts of the messages, in order.
     std::vector<QString> Texts() const;

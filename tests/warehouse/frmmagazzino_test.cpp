@@ -6,6 +6,7 @@
 #include "pdf_tools.h"
 #include "platform/navigazione.h"
 #include "recording_host.h"
+#include "utente.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
 #include "warehouse/aperture.h"
@@ -884,4 +885,21 @@ TEST_F(FrmMagazzinoTest, HelpTopicInAFreshViewer)
     EXPECT_EQ(TfrmMagazzino::ParagrafiGuida().size(), 12);
     EXPECT_TRUE(testo.startsWith(TfrmMagazzino::ParagrafiGuida().first()));
     EXPECT_TRUE(testo.endsWith(TfrmMagazzino::ParagrafiGuida().last()));
+}
+
+// Return enters the next field with its text selected, so what is typed
+// replaces it: "5,5" into "Costo" showing "0,00" is 5,50.
+TEST_F(FrmMagazzinoTest, ReturnEntersTheNextFieldWithItsTextSelected)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->cmdNuovoClick();
+    frm->txtSottoscorta->setFocus();
+    utente::Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), frm->txtCosto);
+    EXPECT_EQ(frm->txtCosto->selectedText(), QStringLiteral("0,00"));
+    utente::Digita(QStringLiteral("5,5"));
+    EXPECT_EQ(frm->txtCosto->text(), QStringLiteral("5,5"));
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_EQ(frm->txtCosto->text(), QStringLiteral("5,50"));
+    EXPECT_EQ(QApplication::focusWidget(), frm->txtValore);
 }
