@@ -190,6 +190,23 @@ TEST(RigaCliente, SurnameBlankNameIsPaddedNotTrimmed)
         EXPECT_EQ(RigaRata(s).left(37).toStdString(), (pad(c.piece, 30) + "  Tel. ").toStdString())
             << "[" << c.cognome << "] [" << c.nome << "]";
     }
+
+    // the search lists the same lines from the archive, each leading back
+    // to its own customer
+    TestFolder folder;
+    QByteArray archivio;
+    for (const Caso& c : casi)
+        archivio += Cliente({{cCognome, QString::fromUtf8(c.cognome)}, {cNome, QString::fromUtf8(c.nome)}}).Encode();
+    folder.Write(kArchivio, archivio);
+    const auto righe = CercaClienti(folder.Path(kArchivio), {});
+    ASSERT_EQ(righe.size(), std::size(casi));
+    for (const auto& r : righe) {
+        const Caso& c = casi[r.posizione - 1];
+        EXPECT_EQ(r.testo.left(28).toStdString(), pad(c.piece, 28).toStdString()) << r.posizione;
+        const auto scheda = ClienteDellaRiga(folder.Path(kArchivio), r.posizione, r.testo, RigaCliente);
+        ASSERT_TRUE(scheda) << r.posizione;
+        EXPECT_EQ((*scheda)[cNome], QString::fromUtf8(c.nome).trimmed()) << r.posizione;
+    }
 }
 
 TEST(TrovaClientiArchivio, AMissingArchiveIsCreatedEmptyAndListsNothing)

@@ -89,6 +89,22 @@ TEST(RigheMagazzino, BrandAndModelColumnKeepsItsBlank)
             << c.marca.constData() << "|" << c.modello.constData();
         EXPECT_EQ(riga.mid(72), "  Costo: " + Pad("1,00", 12) + "  Giacenza: " + Pad("3", 12) + "  Note: ");
     }
+
+    // the search lists the same lines and each leads back to its own item
+    TestFolder folder;
+    QByteArray archivio;
+    for (const Caso& c : casi)
+        archivio += Record({{oCodice, "A-01"}, {oMarca, c.marca}, {oModello, c.modello}});
+    folder.Write("Magazzino.pro", archivio);
+    const auto righe = CercaArticoli(PercorsoMagazzino(), {});
+    ASSERT_EQ(righe.size(), std::size(casi));
+    for (const auto& r : righe) {
+        const Caso& c = casi[r.posizione - 1];
+        EXPECT_EQ(r.testo.mid(32, 40).toStdString(), c.colonna.toStdString()) << r.posizione;
+        const auto scheda = ArticoloDellaRiga(PercorsoMagazzino(), r.posizione, r.testo, TipoRiga::Articolo);
+        ASSERT_TRUE(scheda) << r.posizione;
+        EXPECT_EQ((*scheda)[cModello], QString::fromLatin1(c.modello).trimmed()) << r.posizione;
+    }
 }
 
 TEST(RigheMagazzino, SearchCriteria)
