@@ -14,13 +14,27 @@ inline char16_t Maiuscola(char16_t c)
 
 }  // namespace
 
-QString Colonna(const QString& testo, int larghezza)
+namespace {
+
+// Blanks appended up to `larghezza`, then cut there.
+QString Riempi(QString t, int larghezza)
 {
-    QString t = common::Trim(testo);
     if (t.size() >= larghezza)
         return t.left(larghezza);
     t.append(QString(larghezza - t.size(), u' '));
     return t;
+}
+
+}  // namespace
+
+QString Colonna(const QString& testo, int larghezza)
+{
+    return Riempi(common::Trim(testo), larghezza);
+}
+
+QString ColonnaUnita(const QString& primo, const QString& secondo, int larghezza)
+{
+    return Riempi(common::Trim(primo) + u' ' + common::Trim(secondo), larghezza);
 }
 
 bool PrimaDi(const QString& a, const QString& b)

@@ -22,6 +22,11 @@ struct RigaElenco {
 // blanks up to `larghezza` and cut to `larghezza` (a longer text loses its
 // end).
 QString Colonna(const QString& testo, int larghezza);
+// A padded column made of two fields joined by one blank ("surname name",
+// "brand model"): each field trimmed, then the joined text padded and cut
+// like a column but not trimmed again, so an empty first field leaves the
+// blank at the start (" Rossi" for a name without surname).
+QString ColonnaUnita(const QString& primo, const QString& secondo, int larghezza);
 
 // Order of sorted lists: the letters a to z count as their capitals, every
 // other character by its code. True when `a` comes before `b`.

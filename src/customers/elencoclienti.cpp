@@ -21,7 +21,7 @@ QString RigaCliente(const TSchedaCliente& s)
 {
     QString r;
     r.reserve(140);
-    r += Colonna(CognomeNome(s), 28);
+    r += elenco::ColonnaUnita(s[cCognome], s[cNome], 28);
     r += QStringLiteral("  C.F. ");
     r += Colonna(s[cCodFisc], 16);
     r += QStringLiteral("  Zona: ");
@@ -37,7 +37,7 @@ QString RigaRata(const TSchedaCliente& s)
 {
     QString r;
     r.reserve(140);
-    r += Colonna(CognomeNome(s), 30);
+    r += elenco::ColonnaUnita(s[cCognome], s[cNome], 30);
     r += QStringLiteral("  Tel. ");
     r += Colonna(s[cRecapito], 12);
     r += QStringLiteral("  Scad. ");

@@ -322,9 +322,12 @@ void TfrmAnagrafica::Costruisci()
 
     QWidget* s = shpSezione01;
     auto y = [](int riga) { return 8 + riga * kRiga; };
-    NuovoCampo(s, cCognome, QStringLiteral("Cognome:"), 10, y(0), 255);
-    NuovoCampo(s, cNome, QStringLiteral("Nome:"), 275, y(0), 255);
-    NuovoCampo(s, cCodFisc, QStringLiteral("Codice fiscale:"), 540, y(0), 170);
+    // The code fields are as wide as the widest code they hold in the
+    // edits' font (16 capitals for the fiscal code, 27 characters for the
+    // IBAN), the free texts beside them take what is left of the row.
+    NuovoCampo(s, cCognome, QStringLiteral("Cognome:"), 10, y(0), 200);
+    NuovoCampo(s, cNome, QStringLiteral("Nome:"), 220, y(0), 200);
+    NuovoCampo(s, cCodFisc, QStringLiteral("Codice fiscale:"), 430, y(0), 280);
     btnCodFisc = pulsante(s, QStringLiteral("btnCodFisc"), QStringLiteral("Controlla codice fiscale"), IconaTesto(QStringLiteral("✓"), verde), 714, y(0) + 16, piccolo);
     NuovoCampo(s, cSesso, QStringLiteral("Sesso:"), 10, y(1), 60);
     NuovoCampo(s, cDataNasc, QStringLiteral("Data di nascita:"), 80, y(1), 130);
@@ -349,10 +352,10 @@ void TfrmAnagrafica::Costruisci()
     btnEmail = pulsante(s, QStringLiteral("btnEmail"), QStringLiteral("Invia e-mail"), IconaTesto(QStringLiteral("@"), blu), 714, y(6) + yc + 16, piccolo);
     NuovoCampo(s, cQualifiche, QStringLiteral("Titolo di studio:"), 10, y(7) + yc, 470);
     NuovoCampo(s, cProfessione, QStringLiteral("Professione:"), 490, y(7) + yc, 258);
-    NuovoCampo(s, cIban, QStringLiteral("IBAN:"), 10, y(8) + yc, 330);
-    btnIban = pulsante(s, QStringLiteral("btnIban"), QStringLiteral("Controlla IBAN"), IconaTesto(QStringLiteral("✓"), verde), 344, y(8) + yc + 16, piccolo);
-    NuovoCampo(s, cIntestatario, QStringLiteral("Intestatario C/C:"), 388, y(8) + yc, 180);
-    NuovoCampo(s, cBanca, QStringLiteral("Banca:"), 578, y(8) + yc, 170);
+    NuovoCampo(s, cIban, QStringLiteral("IBAN:"), 10, y(8) + yc, 400);
+    btnIban = pulsante(s, QStringLiteral("btnIban"), QStringLiteral("Controlla IBAN"), IconaTesto(QStringLiteral("✓"), verde), 414, y(8) + yc + 16, piccolo);
+    NuovoCampo(s, cIntestatario, QStringLiteral("Intestatario C/C:"), 458, y(8) + yc, 140);
+    NuovoCampo(s, cBanca, QStringLiteral("Banca:"), 608, y(8) + yc, 140);
     NuovoCampo(s, cCarta, QStringLiteral("Carta di credito n."), 10, y(9) + yc, 250);
     btnCarta = pulsante(s, QStringLiteral("btnCarta"), QStringLiteral("Controlla carta di credito"), IconaTesto(QStringLiteral("✓"), verde), 264, y(9) + yc + 16, piccolo);
     NuovoCampo(s, cScadeCarta, QStringLiteral("Scadenza:"), 308, y(9) + yc, 130);

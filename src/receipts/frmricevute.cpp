@@ -261,9 +261,11 @@ void TfrmRicevute::Costruisci()
     txtCapDitta = NuovoCampo(panDitta, cCapDitta, QStringLiteral("CAP:"), 10, 104, 100);
     txtCittaDitta = NuovoCampo(panDitta, cCittaDitta, QStringLiteral("Città:"), 120, 104, 354);
     txtProvDitta = static_cast<TComboEdit*>(NuovoCampo(panDitta, cProvDitta, QStringLiteral("Prov."), 484, 104, 80));
-    txtIvaDitta = NuovoCampo(panDitta, cIvaDitta, QStringLiteral("Partita IVA:"), 10, 152, 228);
-    btnIvaDitta = pulsante(panDitta, QStringLiteral("btnIvaDitta"), QStringLiteral("Controlla partita IVA"), IconaTesto(QStringLiteral("✓"), verde), 242, 167, QSize(34, 28));
-    txtCodFiscDitta = NuovoCampo(panDitta, cCodFiscDitta, QStringLiteral("Codice fiscale:"), 292, 152, 234);
+    // The fiscal code is as wide as a person's 16 capitals in the edits'
+    // font; the VAT number's 11 digits need less.
+    txtIvaDitta = NuovoCampo(panDitta, cIvaDitta, QStringLiteral("Partita IVA:"), 10, 152, 182);
+    btnIvaDitta = pulsante(panDitta, QStringLiteral("btnIvaDitta"), QStringLiteral("Controlla partita IVA"), IconaTesto(QStringLiteral("✓"), verde), 196, 167, QSize(34, 28));
+    txtCodFiscDitta = NuovoCampo(panDitta, cCodFiscDitta, QStringLiteral("Codice fiscale:"), 246, 152, 280);
     btnCodFiscDitta = pulsante(panDitta, QStringLiteral("btnCodFiscDitta"), QStringLiteral("Controlla codice fiscale"), IconaTesto(QStringLiteral("✓"), verde), 530, 167, QSize(34, 28));
     txtLibero01 = NuovoCampo(panDitta, cLibero01, QStringLiteral("Campo libero 1:"), 10, 200, 272);
     txtLibero02 = NuovoCampo(panDitta, cLibero02, QStringLiteral("Campo libero 2:"), 292, 200, 272);
@@ -276,9 +278,9 @@ void TfrmRicevute::Costruisci()
     txtCapCliente = NuovoCampo(panCliente, cCapCliente, QStringLiteral("CAP:"), 10, 104, 100);
     txtCittaCliente = NuovoCampo(panCliente, cCittaCliente, QStringLiteral("Città:"), 120, 104, 354);
     txtProvCliente = static_cast<TComboEdit*>(NuovoCampo(panCliente, cProvCliente, QStringLiteral("Prov."), 484, 104, 80));
-    txtIvaCliente = NuovoCampo(panCliente, cIvaCliente, QStringLiteral("Partita IVA:"), 10, 152, 228);
-    btnIvaCliente = pulsante(panCliente, QStringLiteral("btnIvaCliente"), QStringLiteral("Controlla partita IVA"), IconaTesto(QStringLiteral("✓"), verde), 242, 167, QSize(34, 28));
-    txtCodFiscCliente = NuovoCampo(panCliente, cCodFiscCliente, QStringLiteral("Codice fiscale:"), 292, 152, 234);
+    txtIvaCliente = NuovoCampo(panCliente, cIvaCliente, QStringLiteral("Partita IVA:"), 10, 152, 182);
+    btnIvaCliente = pulsante(panCliente, QStringLiteral("btnIvaCliente"), QStringLiteral("Controlla partita IVA"), IconaTesto(QStringLiteral("✓"), verde), 196, 167, QSize(34, 28));
+    txtCodFiscCliente = NuovoCampo(panCliente, cCodFiscCliente, QStringLiteral("Codice fiscale:"), 246, 152, 280);
     btnCodFiscCliente = pulsante(panCliente, QStringLiteral("btnCodFiscCliente"), QStringLiteral("Controlla codice fiscale"), IconaTesto(QStringLiteral("✓"), verde), 530, 167, QSize(34, 28));
     txtNote = NuovoCampo(panCliente, cNote, QStringLiteral("Note:"), 10, 200, 554);
     txtProvDitta->SetItems(CodiciProvincia());

@@ -15,7 +15,7 @@ QString RigaArticolo(const TSchedaMagazzino& s)
     r.reserve(140);
     r += Colonna(s[cCodice], 30);
     r += QStringLiteral("  ");
-    r += Colonna(common::Trim(s[cMarca]) + u' ' + common::Trim(s[cModello]), 40);
+    r += elenco::ColonnaUnita(s[cMarca], s[cModello], 40);
     r += QStringLiteral("  Costo: ");
     r += Colonna(s[cCosto], 12);
     r += QStringLiteral("  Giacenza: ");

@@ -28,6 +28,32 @@ TEST(Colonna, PadsAndCuts)
     EXPECT_EQ(elenco::Colonna(QString(), 2), QStringLiteral("  "));
 }
 
+TEST(ColonnaUnita, JoinsTrimmedFieldsWithOneBlankAndPadsWithoutTrimming)
+{
+    struct Caso {
+        const char* primo;
+        const char* secondo;
+        int larghezza;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"Rossi", "Mario", 14, "Rossi Mario   "},
+        {"", "Mario", 8, " Mario  "},          // the blank of an empty first field stays
+        {"Rossi", "", 8, "Rossi   "},
+        {"", "", 3, "   "},
+        {"  Rossi ", " Mario  ", 12, "Rossi Mario "},  // each field trimmed, inner blank single
+        {"   ", "Mario", 7, " Mario "},          // a field of blanks is an empty field
+        {"", "  Mario", 6, " Mario"},
+        {"De Luca", "Anna Maria", 11, "De Luca Ann"},  // cut at the width
+        {"", "Mario", 1, " "},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(elenco::ColonnaUnita(QString::fromUtf8(c.primo), QString::fromUtf8(c.secondo), c.larghezza)
+                      .toStdString(),
+                  c.atteso)
+            << "[" << c.primo << "] [" << c.secondo << "]";
+}
+
 // ------------------------------------------------------------ sort order
 
 TEST(OrdinaRighe, LettersIgnoreCaseOtherCharactersByCode)

@@ -160,6 +160,55 @@ TEST(RigaCliente, ColumnsArePaddedAndCut)
               (QStringLiteral("Neri") + QString(26, u' ') + QStringLiteral("C.F. ")).toStdString());
 }
 
+// Surname, one blank, first name, padded and never trimmed: a customer
+// without surname keeps the leading blank, one without first name the
+// trailing one; the same piece opens the instalment line, 30 wide.
+TEST(RigaCliente, SurnameBlankNameIsPaddedNotTrimmed)
+{
+    struct Caso {
+        const char* cognome;
+        const char* nome;
+        QString piece;  // surname, blank, name and the blanks that follow, untrimmed
+    };
+    const Caso casi[] = {
+        {"Rossi", "Mario", QStringLiteral("Rossi Mario")},
+        {"", "Mario", QStringLiteral(" Mario")},
+        {"Rossi", "", QStringLiteral("Rossi ")},
+        {"", "", QString()},
+        {"  ", " Mario ", QStringLiteral(" Mario")},
+        {" Rossi ", "   ", QStringLiteral("Rossi ")},
+        {"", "Massimiliano Alessandro Maria", QStringLiteral(" Massimiliano Alessandro Maria")},
+    };
+    auto pad = [](const QString& t, int n) { return (t + QString(n, u' ')).left(n); };
+    for (const Caso& c : casi) {
+        const TSchedaCliente s = Cliente({{cCognome, QString::fromUtf8(c.cognome)},
+                                          {cNome, QString::fromUtf8(c.nome)},
+                                          {cCodFisc, "RSSMRA80A01H501U"},
+                                          {cScadenza, "15/03/2025"}});
+        EXPECT_EQ(RigaCliente(s).left(35).toStdString(), (pad(c.piece, 28) + "  C.F. ").toStdString())
+            << "[" << c.cognome << "] [" << c.nome << "]";
+        EXPECT_EQ(RigaRata(s).left(37).toStdString(), (pad(c.piece, 30) + "  Tel. ").toStdString())
+            << "[" << c.cognome << "] [" << c.nome << "]";
+    }
+
+    // the search lists the same lines from the archive, each leading back
+    // to its own customer
+    TestFolder folder;
+    QByteArray archivio;
+    for (const Caso& c : casi)
+        archivio += Cliente({{cCognome, QString::fromUtf8(c.cognome)}, {cNome, QString::fromUtf8(c.nome)}}).Encode();
+    folder.Write(kArchivio, archivio);
+    const auto righe = CercaClienti(folder.Path(kArchivio), {});
+    ASSERT_EQ(righe.size(), std::size(casi));
+    for (const auto& r : righe) {
+        const Caso& c = casi[r.posizione - 1];
+        EXPECT_EQ(r.testo.left(28).toStdString(), pad(c.piece, 28).toStdString()) << r.posizione;
+        const auto scheda = ClienteDellaRiga(folder.Path(kArchivio), r.posizione, r.testo, RigaCliente);
+        ASSERT_TRUE(scheda) << r.posizione;
+        EXPECT_EQ((*scheda)[cNome], QString::fromUtf8(c.nome).trimmed()) << r.posizione;
+    }
+}
+
 TEST(TrovaClientiArchivio, AMissingArchiveIsCreatedEmptyAndListsNothing)
 {
     TestFolder folder;

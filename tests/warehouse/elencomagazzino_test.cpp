@@ -61,6 +61,52 @@ TEST(RigheMagazzino, ItemLineAndPickerLine)
     EXPECT_EQ(RigaArticolo(lungo).mid(32, 40), QString(30, u'M') + " " + QString(9, u'X'));
 }
 
+// Brand, one blank, model: a missing brand keeps the leading blank, a
+// missing model leaves the brand and its blank; the column is padded, never
+// trimmed, and the line is the same whether read from the archive or not.
+TEST(RigheMagazzino, BrandAndModelColumnKeepsItsBlank)
+{
+    struct Caso {
+        QByteArray marca, modello;
+        QString colonna;
+    };
+    const Caso casi[] = {
+        {"Pirelli", "P Zero", Pad("Pirelli P Zero", 40)},
+        {"", "P Zero", Pad(" P Zero", 40)},
+        {"Pirelli", "", Pad("Pirelli ", 40)},
+        {"", "", QString(40, u' ')},
+        {"   ", "  P Zero ", Pad(" P Zero", 40)},
+        {" Pirelli  ", "   ", Pad("Pirelli", 40)},
+        {"", QByteArray(45, 'X'), " " + QString(39, u'X')},
+    };
+    for (const Caso& c : casi) {
+        const TSchedaMagazzino s =
+            TSchedaMagazzino::Decode(Record({{oCodice, "A-01"}, {oMarca, c.marca}, {oModello, c.modello},
+                                             {oCosto, "1,00"}, {oGiacenza, "3"}}));
+        const QString riga = RigaArticolo(s);
+        EXPECT_EQ(riga.left(32), Pad("A-01", 30) + "  ") << c.marca.constData() << "|" << c.modello.constData();
+        EXPECT_EQ(riga.mid(32, 40).toStdString(), c.colonna.toStdString())
+            << c.marca.constData() << "|" << c.modello.constData();
+        EXPECT_EQ(riga.mid(72), "  Costo: " + Pad("1,00", 12) + "  Giacenza: " + Pad("3", 12) + "  Note: ");
+    }
+
+    // the search lists the same lines and each leads back to its own item
+    TestFolder folder;
+    QByteArray archivio;
+    for (const Caso& c : casi)
+        archivio += Record({{oCodice, "A-01"}, {oMarca, c.marca}, {oModello, c.modello}});
+    folder.Write("Magazzino.pro", archivio);
+    const auto righe = CercaArticoli(PercorsoMagazzino(), {});
+    ASSERT_EQ(righe.size(), std::size(casi));
+    for (const auto& r : righe) {
+        const Caso& c = casi[r.posizione - 1];
+        EXPECT_EQ(r.testo.mid(32, 40).toStdString(), c.colonna.toStdString()) << r.posizione;
+        const auto scheda = ArticoloDellaRiga(PercorsoMagazzino(), r.posizione, r.testo, TipoRiga::Articolo);
+        ASSERT_TRUE(scheda) << r.posizione;
+        EXPECT_EQ((*scheda)[cModello], QString::fromLatin1(c.modello).trimmed()) << r.posizione;
+    }
+}
+
 TEST(RigheMagazzino, SearchCriteria)
 {
     TSchedaMagazzino s;
