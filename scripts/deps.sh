@@ -1,7 +1,7 @@
 # Installs, with apt-get, what building and testing need and is missing.
 # Sourced by scripts/run and scripts/test.
 talvero_install_deps() {
-  local pkgs="cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-core poppler-utils"
+  local pkgs="cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-core poppler-utils xdg-utils"
   # LibreOffice Calc without a user interface: the tests open the exported
   # spreadsheets with it (a headless conversion to CSV); its recommended
   # packages (Java, desktop integration, ...) are not needed for that.
