@@ -1005,20 +1005,7 @@ TEST_F(FrmAnagraficaTest, ProvinceBoxesWithTheirListOpen)
     frm->cmdNuovoClick();
     for (auto [prima, prov, dopo] : {std::tuple{frm->txtComuneNasc, frm->txtProvNasc, frm->txtIva},
                                      std::tuple{frm->txtComuneRes, frm->txtProvRes, frm->txtStato}}) {
-        SCOPED_TRACE(prov->objectName().toStdString());
-        prima->setFocus();
-        utente::Tasto(Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), prov);
-        utente::Digita(QStringLiteral("r"));
-        ASSERT_TRUE(prov->completer()->popup()->isVisible());
-        EXPECT_EQ(prov->text(), QStringLiteral("R"));
-        utente::Digita(QStringLiteral("m"));
-        EXPECT_EQ(prov->text(), QStringLiteral("RM"));
-        utente::Clic(dopo);
-        EXPECT_FALSE(prov->completer()->popup()->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), dopo);
-        utente::Digita(QStringLiteral("12"));
-        EXPECT_EQ(dopo->text(), QStringLiteral("12"));
+        utente::ProvinciaConListaAperta(prima, prov, dopo, QStringLiteral("12"));
     }
 }
 

@@ -1339,20 +1339,7 @@ TEST_F(FrmRicevuteTest, ProvinceBoxesWithTheirListOpen)
     frm->cmdNuovoClick();
     for (auto [prima, prov, dopo] : {std::tuple{frm->txtCittaDitta, frm->txtProvDitta, frm->txtIvaDitta},
                                      std::tuple{frm->txtCittaCliente, frm->txtProvCliente, frm->txtIvaCliente}}) {
-        SCOPED_TRACE(prov->objectName().toStdString());
-        prima->setFocus();
-        utente::Tasto(Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), prov);
-        utente::Digita(QStringLiteral("r"));
-        ASSERT_TRUE(prov->completer()->popup()->isVisible());
-        EXPECT_EQ(prov->text(), QStringLiteral("R"));
-        utente::Digita(QStringLiteral("m"));
-        EXPECT_EQ(prov->text(), QStringLiteral("RM"));
-        utente::Clic(dopo);
-        EXPECT_FALSE(prov->completer()->popup()->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), dopo);
-        utente::Digita(QStringLiteral("123"));
-        EXPECT_EQ(dopo->text(), QStringLiteral("123"));
+        utente::ProvinciaConListaAperta(prima, prov, dopo, QStringLiteral("123"));
         EXPECT_EQ(Evidenziati(frm.get()), std::vector<QString>{QStringLiteral("eff") + dopo->objectName().mid(3)});
     }
     EXPECT_EQ(frm->SchedaDaControlli()[cProvDitta], QStringLiteral("RM"));

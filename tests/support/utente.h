@@ -5,10 +5,14 @@
 // use); a click goes to the window under it, which hands it to an open
 // pop-up list first. Handing events straight to an edit would skip both.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 namespace utente {
 
@@ -48,6 +52,28 @@ inline bool MostraAttiva(QWidget* w)
     w->show();
     w->activateWindow();
     return QTest::qWaitForWindowActive(w);
+}
+
+// A province box reached by Return from `prima`: "r" opens its list, "m"
+// follows while the list is open and both come out in capitals; a click on
+// `dopo` closes the list and goes there at once, so `cifre` typed next land
+// in `dopo`.
+inline void ProvinciaConListaAperta(QWidget* prima, QLineEdit* prov, QLineEdit* dopo, const QString& cifre)
+{
+    SCOPED_TRACE(prov->objectName().toStdString());
+    prima->setFocus();
+    Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), prov);
+    Digita(QStringLiteral("r"));
+    ASSERT_TRUE(prov->completer()->popup()->isVisible());
+    EXPECT_EQ(prov->text(), QStringLiteral("R"));
+    Digita(QStringLiteral("m"));
+    EXPECT_EQ(prov->text(), QStringLiteral("RM"));
+    Clic(dopo);
+    EXPECT_FALSE(prov->completer()->popup()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dopo);
+    Digita(cifre);
+    EXPECT_EQ(dopo->text(), cifre);
 }
 
 }  // namespace utente
