@@ -37,7 +37,7 @@ public:
     struct Criterio {
         int campo;
         QString etichetta;
-        QString nome;
+        QString nome = {};
         int limite = 0;
     };
 

@@ -21,16 +21,16 @@ TfrmTrova::ImpostazioniTrova ImpostazioniCriteri()
     TfrmTrova::ImpostazioniTrova t;
     t.titolo = QStringLiteral(" Trova ricevute in archivio");
     t.criteri = {
-        {cNumRic, QStringLiteral("Ricevuta n."), QString()},
-        {cData, QStringLiteral("Data emissione:"), QString()},
-        {cCliente, QStringLiteral("Cognome e nome cliente:"), QString()},
-        {cCittaCliente, QStringLiteral("Città di residenza:"), QString()},
-        {cIvaCliente, QStringLiteral("Partita IVA:"), QString()},
-        {cCodFiscCliente, QStringLiteral("Codice fiscale:"), QString()},
-        {cPagamento, QStringLiteral("Modalità di pagamento:"), QString()},
-        {cBanca, QStringLiteral("Banca d'appoggio:"), QString()},
-        {cRiferimenti, QStringLiteral("Riferimenti:"), QString()},
-        {cNote, QStringLiteral("Note:"), QString()},
+        {cNumRic, QStringLiteral("Ricevuta n.")},
+        {cData, QStringLiteral("Data emissione:")},
+        {cCliente, QStringLiteral("Cognome e nome cliente:")},
+        {cCittaCliente, QStringLiteral("Città di residenza:")},
+        {cIvaCliente, QStringLiteral("Partita IVA:")},
+        {cCodFiscCliente, QStringLiteral("Codice fiscale:")},
+        {cPagamento, QStringLiteral("Modalità di pagamento:")},
+        {cBanca, QStringLiteral("Banca d'appoggio:")},
+        {cRiferimenti, QStringLiteral("Riferimenti:")},
+        {cNote, QStringLiteral("Note:")},
     };
     t.xEtichette = 60;
     t.xCampi = 300;

@@ -6,6 +6,7 @@
 #include "shell/artwork.h"
 #include "warehouse/calcoli.h"
 #include "warehouse/frmmagazzino.h"
+#include "warehouse/schedamagazzino.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -19,7 +20,10 @@ namespace {
 
 // The most characters of the card's stock field, and so of the stock
 // typed here and of the total written back.
-constexpr int kLunghezzaGiacenza = 15;
+int LunghezzaGiacenza()
+{
+    return warehouse::CampiMagazzino()[warehouse::cGiacenza].campo.capacity;
+}
 
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 
@@ -67,7 +71,7 @@ QString TfrmGiacenza::MsgTotaleTroppoLungo(const QString& totale)
     return QStringLiteral("Attenzione: la nuova giacenza%1 supera i %2 caratteri che il campo \"Giacenza\" può "
                           "contenere.")
                .arg(numero)
-               .arg(kLunghezzaGiacenza) +
+               .arg(LunghezzaGiacenza()) +
            kCrLf2 + QStringLiteral("Per poter aggiornare la giacenza è necessario ridurre la quantità.");
 }
 
@@ -126,7 +130,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
 void TfrmGiacenza::FormCreate()
 {
     txtAggiunta->SetTypingLimit(10);
-    txtGiacenza->SetTypingLimit(kLunghezzaGiacenza);
+    txtGiacenza->SetTypingLimit(LunghezzaGiacenza());
 }
 
 void TfrmGiacenza::showEvent(QShowEvent* e)
@@ -164,7 +168,7 @@ bool TfrmGiacenza::CalcolaTotale()
     // The exact result in number text: a stock of 2,5 stays 2,5.
     const std::optional<Decimale> totale = aggiungi ? *s + *q : *s - *q;
     const QString testo = totale ? totale->Testo() : QString();
-    if (!totale || testo.size() > kLunghezzaGiacenza) {
+    if (!totale || testo.size() > LunghezzaGiacenza()) {
         MessageDlg(MsgKind::Warning, MsgTotaleTroppoLungo(testo));
         txtAggiunta->setFocus();
         return false;

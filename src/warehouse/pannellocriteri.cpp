@@ -13,7 +13,7 @@ TfrmTrova::ImpostazioniTrova CriteriArticoli(const QString& titolo, QSize dim)
     t.titolo = titolo;
     t.dimensioni = dim;
     for (int i = 0; i < kNumCriteri; ++i)
-        t.criteri.push_back({kCampiCriteri[i], QString::fromUtf16(etichette[i]), QString()});
+        t.criteri.push_back({kCampiCriteri[i], QString::fromUtf16(etichette[i])});
     t.xEtichette = 40;
     t.xCampi = 300;
     t.conteggio = QStringLiteral("Il presente elenco contiene %1 schede.");
