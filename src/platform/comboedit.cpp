@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -23,7 +24,9 @@ TComboEdit::TComboEdit(QWidget* parent) : TEdit(parent)
     // Filters installed later see the events first: this one comes before
     // the completer's own filter on its list.
     m_completer->popup()->installEventFilter(this);
-    connect(m_completer, QOverload<const QString&>::of(&QCompleter::activated), this,
+    // (QLineEdit cuts every connection from its completer to the edit when
+    // the edit loses the focus: the completer itself holds this one)
+    connect(m_completer, QOverload<const QString&>::of(&QCompleter::activated), m_completer,
             [this](const QString& text) { SetItemIndex(int(m_items.indexOf(text))); });
 
     QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
@@ -80,13 +83,22 @@ bool TComboEdit::eventFilter(QObject* watched, QEvent* e)
 
 void TComboEdit::keyPressEvent(QKeyEvent* e)
 {
-    // The open list hands the key to the edit first and takes the entry
-    // only when the edit leaves the key alone.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_completer->popup()->isVisible()) {
-        e->ignore();
+    // Return with the list open takes the entry chosen in it with the
+    // arrows, then goes on as Return does in the edit (the forms move the
+    // focus along their Return order) and closes the list. The key is
+    // accepted, so the list does nothing more with it.
+    QAbstractItemView* lista = m_completer->popup();
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || !lista->isVisible()) {
+        TEdit::keyPressEvent(e);
         return;
     }
+    // (the entry the arrows reached is selected; the whole list opened from
+    // its arrow has a current entry that nobody chose)
+    const QModelIndexList scelte = lista->selectionModel()->selectedIndexes();
+    if (!scelte.isEmpty())
+        SetItemIndex(int(m_items.indexOf(scelte.first().data(m_completer->completionRole()).toString())));
     TEdit::keyPressEvent(e);
+    lista->hide();
 }
 
 bool TComboEdit::PressioneFuori(QMouseEvent* e)

@@ -5,7 +5,8 @@
 // open it takes the keys, which still reach the edit as typed (the releases
 // too, so the edit's key-up rule keeps working), and a click outside it
 // closes it and goes to the control under the pointer. Return while the
-// list is open takes the entry chosen in it, and does no more.
+// list is open takes the entry chosen in it with the arrows, if any, closes
+// the list and goes on as Return does in the edit.
 
 #include "platform/widgets.h"
 

@@ -1009,4 +1009,16 @@ TEST_F(FrmAnagraficaTest, ProvinceBoxesWithTheirListOpen)
     }
 }
 
+// One Return in a province box with its list open goes on along the
+// Return order, after taking the entry chosen with the arrows.
+TEST_F(FrmAnagraficaTest, ReturnInAProvinceBoxWithItsListOpenMovesOn)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->cmdNuovoClick();
+    for (auto [prima, prov, dopo] : {std::tuple{frm->txtComuneNasc, frm->txtProvNasc, frm->txtIva},
+                                     std::tuple{frm->txtComuneRes, frm->txtProvRes, frm->txtStato}}) {
+        utente::ProvinciaReturnConListaAperta(prima, prov, dopo, QStringLiteral("12"));
+    }
+}
+
 }  // namespace

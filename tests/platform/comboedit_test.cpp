@@ -4,6 +4,7 @@
 #include "platform/comboedit.h"
 #include "utente.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -15,7 +16,8 @@ using namespace platform;
 namespace {
 
 // A window with a province box that upper-cases its text on every key
-// release, as the forms' boxes do, and an edit beside it.
+// release and whose Return goes on to the edit beside it, as the forms'
+// boxes do.
 struct FinestraProvincia {
     QWidget finestra;
     TComboEdit* prov = new TComboEdit(&finestra);
@@ -32,6 +34,10 @@ struct FinestraProvincia {
         prov->SetItems(CodiciProvincia());
         prov->OnKeyUp = [this] { RifinisciTesto(prov); };
         prov->OnExit = [this] { ++usciteProv; };
+        prov->OnKeyDown = [this](int& key, QChar&) {
+            if (key == vkReturn)
+                altro->setFocus();
+        };
     }
 
     QAbstractItemView* Lista() const { return prov->completer()->popup(); }
@@ -78,10 +84,12 @@ TEST(TComboEdit, AChoiceFromTheListWorksWithTheArrowsAndWithTheMouse)
     ASSERT_TRUE(f.Lista()->isVisible());
     utente::Tasto(Qt::Key_Down);  // RA, the first code beginning with R
     utente::Tasto(Qt::Key_Down);  // RC
-    utente::Tasto(Qt::Key_Return);
+    utente::Tasto(Qt::Key_Return);  // takes RC, then goes on
     EXPECT_FALSE(f.Lista()->isVisible());
     EXPECT_EQ(f.prov->text(), QStringLiteral("RC"));
     EXPECT_EQ(f.prov->ItemIndex(), CodiciProvincia().indexOf(QStringLiteral("RC")));
+    EXPECT_EQ(QApplication::focusWidget(), f.altro);
+    EXPECT_EQ(f.usciteProv, 1);
 
     // the whole list, opened from its arrow, and a click on one entry
     f.prov->DropDown();
@@ -93,4 +101,36 @@ TEST(TComboEdit, AChoiceFromTheListWorksWithTheArrowsAndWithTheMouse)
     EXPECT_EQ(f.prov->text(), QStringLiteral("AN"));
     EXPECT_EQ(f.prov->ItemIndex(), 2);
     EXPECT_EQ(QApplication::focusWidget(), f.prov);
+}
+
+TEST(TComboEdit, ReturnWithTheListOpenGoesOnAtOnceTakingNothingNobodyChose)
+{
+    FinestraProvincia f;
+    ASSERT_TRUE(utente::MostraAttiva(&f.finestra));
+    // typed, with the list of the matching codes open
+    f.prov->setFocus();
+    utente::Digita(QStringLiteral("rm"));
+    ASSERT_TRUE(f.Lista()->isVisible());
+    utente::Tasto(Qt::Key_Return);
+    EXPECT_FALSE(f.Lista()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.altro);
+    EXPECT_EQ(f.prov->text(), QStringLiteral("RM"));
+    EXPECT_EQ(f.prov->ItemIndex(), -1);
+
+    // the whole list opened by a click on its arrow: its first entry is
+    // current, but nobody chose it
+    f.prov->setText(QStringLiteral("TO"));
+    QAbstractButton* freccia = f.prov->findChild<QAbstractButton*>();
+    ASSERT_NE(freccia, nullptr);
+    ASSERT_EQ(freccia->accessibleName(), QStringLiteral("Elenco"));
+    utente::Clic(freccia);
+    QCoreApplication::processEvents();  // the list window takes the activation
+    ASSERT_TRUE(f.Lista()->isVisible());
+    utente::Tasto(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(f.Lista()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.altro);
+    EXPECT_EQ(f.prov->text(), QStringLiteral("TO"));
+    EXPECT_EQ(f.usciteProv, 2);
+    utente::Digita(QStringLiteral("45"));
+    EXPECT_EQ(f.altro->text(), QStringLiteral("45"));
 }

@@ -1346,6 +1346,21 @@ TEST_F(FrmRicevuteTest, ProvinceBoxesWithTheirListOpen)
     EXPECT_EQ(frm->SchedaDaControlli()[cProvCliente], QStringLiteral("RM"));
 }
 
+// One Return in a province box with its list open goes on along the
+// Return order, after taking the entry chosen with the arrows.
+TEST_F(FrmRicevuteTest, ReturnInAProvinceBoxWithItsListOpenMovesOn)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->cmdNuovoClick();
+    for (auto [prima, prov, dopo] : {std::tuple{frm->txtCittaDitta, frm->txtProvDitta, frm->txtIvaDitta},
+                                     std::tuple{frm->txtCittaCliente, frm->txtProvCliente, frm->txtIvaCliente}}) {
+        utente::ProvinciaReturnConListaAperta(prima, prov, dopo, QStringLiteral("123"));
+        EXPECT_EQ(Evidenziati(frm.get()), std::vector<QString>{QStringLiteral("eff") + dopo->objectName().mid(3)});
+    }
+    EXPECT_EQ(frm->SchedaDaControlli()[cProvDitta], QStringLiteral("RC"));
+    EXPECT_EQ(frm->SchedaDaControlli()[cProvCliente], QStringLiteral("RC"));
+}
+
 // After a message box the program puts the focus on the field the message
 // names: its highlight comes on and the one of the field left goes off,
 // although the form was not active when the focus moved; closing the form

@@ -76,4 +76,37 @@ inline void ProvinciaConListaAperta(QWidget* prima, QLineEdit* prov, QLineEdit* 
     EXPECT_EQ(dopo->text(), cifre);
 }
 
+// A province box whose Return goes on to `dopo`, with its list open: one
+// Return after "rm" goes to `dopo` at once, keeping "RM"; an entry chosen
+// with the arrows ("r", Down, Down: RC) is taken first, then the focus
+// moves on; `cifre` typed next land in `dopo`.
+inline void ProvinciaReturnConListaAperta(QWidget* prima, QLineEdit* prov, QLineEdit* dopo, const QString& cifre)
+{
+    SCOPED_TRACE(prov->objectName().toStdString());
+    QAbstractItemView* lista = prov->completer()->popup();
+    prima->setFocus();
+    Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), prov);
+    Digita(QStringLiteral("rm"));
+    ASSERT_TRUE(lista->isVisible());
+    Tasto(Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dopo);
+    EXPECT_EQ(prov->text(), QStringLiteral("RM"));
+
+    prima->setFocus();
+    Tasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), prov);
+    Digita(QStringLiteral("r"));  // replaces the selected RM
+    ASSERT_TRUE(lista->isVisible());
+    Tasto(Qt::Key_Down);  // RA, the first code beginning with R
+    Tasto(Qt::Key_Down);  // RC
+    Tasto(Qt::Key_Return);
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(prov->text(), QStringLiteral("RC"));
+    EXPECT_EQ(QApplication::focusWidget(), dopo);
+    Digita(cifre);
+    EXPECT_EQ(dopo->text(), cifre);
+}
+
 }  // namespace utente
