@@ -1,10 +1,11 @@
 #pragma once
 // Exact decimal numbers for money and stock: a whole number of millionths
 // held in 128 bits, so 0,1 + 0,2 is 0,3 and 1,005 rounds to 1,01 without any
-// binary error. The range (33 whole digits) holds every number a field of
-// the program can be typed with and every result computed from such
-// numbers: a product of two 15-digit amounts, the sum of any number of
-// receipt lines. Products and quotients are worked out in 256 bits and
+// binary error. The range holds every number of up to 32 whole digits (the
+// largest value, 170141183460469231731687303715884,105727, is about
+// 1,7 x 10^32): every number a field of the program can be typed with and
+// every result computed from such numbers, a product of two 15-digit
+// amounts, the sum of any number of receipt lines. Products and quotients are worked out in 256 bits and
 // rounded once. Every operation whose result does not fit says so (an
 // empty optional); nothing ever wraps around.
 //

@@ -32,8 +32,8 @@ double Rounder(double value, int digits);
 
 // Number text with a comma as decimal separator: optional blanks, sign,
 // digits with at most one comma, optional exponent. Nothing else, and no
-// value that common::Decimale cannot hold (33 whole digits): "1E40" and
-// "1E308" are no numbers.
+// value that common::Decimale cannot hold (beyond about 1,7 x 10^32):
+// "1E40" and "1E308" are no numbers.
 std::optional<double> ParseNumber(const QString& text);
 // Shortest general form: up to 15 significant digits, comma separator,
 // no thousands separator, no trailing zeros; an exponent only for values

@@ -76,6 +76,8 @@ private:
 };
 
 // Runs the KeyDown handler on a key press; true when it discarded the key.
+// A discarded key is lost to the field, but Escape still reaches the
+// window, as Tab does: a dialog closes on it whatever field has the focus.
 bool Discarded(const KeyHandler& onKeyDown, QKeyEvent* e, int& key, QChar& ch)
 {
     TranslateKey(e->key(), e->text(), key, ch);
@@ -83,7 +85,7 @@ bool Discarded(const KeyHandler& onKeyDown, QKeyEvent* e, int& key, QChar& ch)
         return false;
     onKeyDown(key, ch);
     if (key == 0 && ch.isNull()) {
-        e->accept();
+        e->setAccepted(e->key() != Qt::Key_Escape);
         return true;
     }
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Controls with the events the forms are written against: Enter/Exit when
 // the focus arrives or leaves, KeyDown (which may discard the key by
-// clearing both its code and its character), KeyUp, Change, Click, and
+// clearing both its code and its character; a discarded Escape still
+// reaches the window, so a dialog closes on it), KeyUp, Change, Click, and
 // mouse down/up/move on pictures and links. Typing limits bind typing and
 // pasting only: text the program sets is never cut.
 

@@ -102,8 +102,13 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
     btnAggiorna->OnClick = [this] { btnAggiornaClick(); };
     btnNonAggiornare = new TButton(QStringLiteral("Importa articolo senza aggiornare giacenza"), panContainer);
     btnNonAggiornare->OnClick = [this] { btnNonAggiornareClick(); };
-    // "Chiudi" is made with the list panel; Tab reaches it after the import buttons.
-    setTabOrder(btnNonAggiornare, btnChiudi);
+    // Tab goes from the list to the quantity, then to the import buttons;
+    // "Stampa" and "Chiudi", made with the list panel, come after them.
+    setTabOrder(lstRecords, txtQuant);
+    setTabOrder(txtQuant, btnAggiorna);
+    setTabOrder(btnAggiorna, btnNonAggiornare);
+    setTabOrder(btnNonAggiornare, btnStampa);
+    setTabOrder(btnStampa, btnChiudi);
     for (TButton* b : {btnAggiorna, btnNonAggiornare})
         b->setMinimumSize(300, 36);
     auto* basso = new QHBoxLayout;

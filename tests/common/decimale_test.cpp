@@ -53,7 +53,8 @@ TEST(Decimale, ReadsTheNumberTextExactly)
         // more than six decimals: rounded half up to six
         {"0,0000005", "0,000001"}, {"0,00000049999", "0"}, {"-0,0000005", "0"},
         {"-0,00000050001", "-0,000001"}, {"1,23456789", "1,234568"},
-        // the range: 33 whole digits and 6 decimals, no more
+        // the range: up to the largest value (33 whole digits, about 1,7 x 10^32;
+        // not every number of 33 digits) and 6 decimals, no more
         {kMassimo, kMassimo}, {kMinimo, kMinimo},
         {"170141183460469231731687303715884,1057274", kMassimo}, {"1E32", "100000000000000000000000000000000"},
         {"170141183460469231731687303715884,105728", nullptr}, {"-170141183460469231731687303715884,105728", nullptr},

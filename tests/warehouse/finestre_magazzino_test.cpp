@@ -8,6 +8,7 @@
 #include "receipts/aperture.h"
 #include "receipts/frmricevute.h"
 #include "recording_host.h"
+#include "utente.h"
 #include "test_folder.h"
 #include "write_failures.h"
 #include "xls_atteso.h"
@@ -515,6 +516,28 @@ TEST_F(ImportaMagazzinoTest, QuantityEditTakesDigitsAndCommaOnly)
     EXPECT_EQ(frm->txtQuant->text(), "25");
 }
 
+// Tab from the list reaches the quantity first, then the buttons.
+TEST_F(ImportaMagazzinoTest, TabGoesFromTheListToTheQuantityBeforeTheButtons)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    frm->lstRecords->setFocus();
+    std::vector<QWidget*> giro;
+    for (int i = 0; i < 5; ++i) {
+        utente::Tasto(Qt::Key_Tab);
+        giro.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(giro, (std::vector<QWidget*>{frm->txtQuant, frm->btnAggiorna, frm->btnNonAggiornare, frm->btnStampa,
+                                           frm->btnChiudi}));
+    // and back
+    utente::Tasto(Qt::Key_Backtab);
+    utente::Tasto(Qt::Key_Backtab);
+    utente::Tasto(Qt::Key_Backtab);
+    utente::Tasto(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), frm->txtQuant);
+    utente::Tasto(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), frm->lstRecords);
+}
+
 TEST_F(ImportaMagazzinoTest, EveryImportButtonOpensThePickerForItsLine)
 {
     RegistraAperture();
@@ -844,6 +867,39 @@ TEST_F(FinestreMagazzinoTest, StockDialogQuantityIsReadByTheCaptionOfItsMode)
     Mostra(g);
     EXPECT_EQ(g.txtAggiunta->accessibleName(), TfrmGiacenza::TestoSottrai());
     g.close();
+    ApriGiacenza = nullptr;
+    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
+    receipts::ApriImportaMagazzino = nullptr;
+}
+
+// Escape closes the dialog as "Annulla" does, from every field and button,
+// the number fields (whose key filter refuses it) included.
+TEST_F(FinestreMagazzinoTest, StockDialogClosesOnEscapeLeavingTheCardAlone)
+{
+    RegistraAperture();
+    scheda->txtGiacenza->setText("5");
+    for (int fuoco = 0; fuoco < 4; ++fuoco) {
+        SCOPED_TRACE(fuoco);
+        bool aperta = true;
+        int esito = -1;
+        host.onModal = [&](QDialog& d) {
+            auto& g = static_cast<TfrmGiacenza&>(d);
+            if (!utente::MostraAttiva(&g))
+                ADD_FAILURE() << "the dialog did not become active";
+            QWidget* campi[] = {g.txtGiacenza, g.txtAggiunta, g.btnTotale, g.btnAggiorna};
+            g.txtAggiunta->setText("3");
+            campi[fuoco]->setFocus();
+            utente::Tasto(Qt::Key_Escape);
+            aperta = g.isVisible();
+            esito = g.result();
+            return 0;
+        };
+        scheda->btnAggiungiClick();
+        EXPECT_FALSE(aperta);
+        EXPECT_EQ(esito, QDialog::Rejected);
+        EXPECT_EQ(scheda->txtGiacenza->text(), "5");
+    }
+    EXPECT_TRUE(host.messages.empty());
     ApriGiacenza = nullptr;
     ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
     receipts::ApriImportaMagazzino = nullptr;
