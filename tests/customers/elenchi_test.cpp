@@ -12,6 +12,7 @@
 #include "customers/frmtrovaclienti.h"
 #include "platform/dialogs.h"
 #include "receipts/aperture.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "ricevute_aperte.h"
 #include "test_folder.h"
@@ -232,7 +233,7 @@ TEST(TrovaClientiArchivio, AnArchiveThatCannotBeReadIsReportedAndTheCriteriaStay
     frm.btnCercaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, platform::MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_TRUE(frm.panAvvio->isVisible());
     EXPECT_FALSE(frm.panContainer->isVisible());
     EXPECT_EQ(frm.txtCognome->text(), QStringLiteral("Rossi"));
@@ -519,7 +520,7 @@ TEST_F(DaRinnovareTest, AnArchiveThatCannotBeReadIsReportedToTheUserAndNotAtStar
     customers::ApriElencoRate(nullptr);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, platform::MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_EQ(host.modalDialogs, (std::vector<QString>{QStringLiteral("TfrmDaRinnovare")}));
 }
 

@@ -3,6 +3,7 @@
 
 #include "customers/frmexpclienti.h"
 #include "platform/dialogs.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "test_folder.h"
 #include "xls_atteso.h"
@@ -143,7 +144,7 @@ TEST_F(ExpClientiTest, AGridThatFailedToLoadIsNotExported)
     EXPECT_TRUE(host.messages.empty());  // loading says nothing
     frm.cmdEsportaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(folder.Read("Clienti.xls"), "older export");
 }

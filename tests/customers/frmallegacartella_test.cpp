@@ -157,16 +157,22 @@ TEST_F(AllegaCartellaTest, PathsARecordCannotHoldAreRefused)
 {
     const QString lungo251 = QStringLiteral("/") + QString(250, u'a');
     const QString lungo250 = QStringLiteral("/") + QString(249, u'è');
+    const QString nonArchiviabile = QStringLiteral(
+        "Attenzione: il percorso del file scelto contiene caratteri che la scheda non può contenere.\n\r\n\r"
+        "Il file non è stato allegato: rinominare il file o la cartella che lo contiene.");
     struct Caso {
         QString percorso;
         bool accettato;
         QString messaggio;
     } casi[] = {
         {lungo250, true, QString()},
-        {lungo251, false, customers::MsgPercorsoTroppoLungo()},
-        {QStringLiteral("/doc/Ελλάδα.pdf"), false, customers::MsgPercorsoNonArchiviabile()},
+        {lungo251, false,
+         QStringLiteral("Attenzione: il percorso del file scelto supera i 250 caratteri che la scheda può "
+                        "contenere.\n\r\n\rIl file non è stato allegato: spostarlo in una cartella con un "
+                        "percorso più breve.")},
+        {QStringLiteral("/doc/Ελλάδα.pdf"), false, nonArchiviabile},
         {QStringLiteral("/doc/prezzi €.pdf"), true, QString()},  // the euro sign has a code
-        {QStringLiteral("/doc/emoji \U0001F600.pdf"), false, customers::MsgPercorsoNonArchiviabile()},
+        {QStringLiteral("/doc/emoji \U0001F600.pdf"), false, nonArchiviabile},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.percorso.toStdString());
@@ -184,7 +190,6 @@ TEST_F(AllegaCartellaTest, PathsARecordCannotHoldAreRefused)
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
             EXPECT_EQ(host.messages[0].text, c.messaggio);
-            EXPECT_TRUE(c.messaggio.startsWith(QStringLiteral("Attenzione: ")));
         }
     }
 }

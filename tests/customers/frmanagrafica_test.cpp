@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/navigazione.h"
 #include "platform/report.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
@@ -458,7 +459,7 @@ TEST_F(FrmAnagraficaTest, SaveAtAPositionBeyondTheArchiveIsAnArchiveFailureAndWr
         frm->cmdSalvaClick();
         ASSERT_EQ(host.messages.size(), 1u) << pos.toStdString();
         EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
-        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_EQ(Archivio(), prima);
         EXPECT_EQ(frm->lblPosizione->text(), pos);
     }
@@ -478,7 +479,7 @@ TEST_F(FrmAnagraficaTest, ArchiveFailuresAreErrorBoxesInEveryOperation)
         op();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
-        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
     }
 }
@@ -924,8 +925,10 @@ TEST_F(FrmAnagraficaTest, AFolderThatCannotBeCreatedIsNamedAndNothingIsOpened)
     dlg.btnApriCartellaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(host.messages[0].text, MsgCartellaNonCreata());
-    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Attenzione: il sistema non permette di creare la cartella abbinata alla scheda "
+                             "corrente.\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella "
+                             "di installazione del programma."));
     EXPECT_TRUE(host.opened.empty());
     EXPECT_EQ(folder.Read(QStringLiteral("Cliente_5")), QByteArray("un file"));
 }

@@ -6,6 +6,7 @@
 #include "output/frmexpricevute.h"
 #include "platform/dialogs.h"
 #include "receipts/frmricevute.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
@@ -251,7 +252,7 @@ TEST_F(ExpRicevuteTest, UnreadableArchiveLoadsSilentlyAndRefusesTheExport)
     EXPECT_TRUE(host.questions.empty());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_EQ(folder.Read("Archivio_Ricevute.xls"), QByteArray("old"));
 }
 
@@ -263,7 +264,7 @@ TEST_F(ExpRicevuteTest, ExportThatCannotWriteShowsTheExportMessage)
     frm->cmdEsportaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ExportFailureText());
+    EXPECT_EQ(host.messages[0].text, kEsportazioneNonRiuscita);
     EXPECT_EQ(host.questions.size(), 1u);
 }
 

@@ -7,6 +7,7 @@
 #include "output/xlswriter.h"
 #include "platform/dialogs.h"
 #include "platform/report.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "ricevute_aperte.h"
 #include "test_folder.h"
@@ -53,7 +54,7 @@ TEST(ExportFailure, OnAFullDiskTheExportKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(output::EsportaXls("Archivio_Ricevute.xls", "Archivio Ricevute", kCols, kRows));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, platform::MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ExportFailureText());
+    EXPECT_EQ(host.messages[0].text, kEsportazioneNonRiuscita);
     EXPECT_EQ(host.questions.size(), 1u);  // no success question
     EXPECT_TRUE(host.opened.empty());
     EXPECT_EQ(disk.Read("Archivio_Ricevute.xls"), "vecchio");
@@ -84,7 +85,10 @@ TEST(ExportFailure, OnAFullDiskTheReceiptPdfKeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(open);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, platform::MsgKind::Warning);
-    EXPECT_EQ(host.messages[0].text, platform::PdfExportFailureText(QStringLiteral("Ricevuta.pdf")));
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Attenzione: il sistema non permette di creare il file Ricevuta.pdf.\n\r\n\r"
+                             "Accertarsi che il file non sia già aperto e di possedere i privilegi di "
+                             "scrittura nella cartella di installazione del programma."));
     EXPECT_TRUE(host.questions.empty());
     EXPECT_TRUE(host.opened.empty());
     EXPECT_EQ(disk.Read("Ricevuta.pdf"), "%PDF-1.4 vecchio");

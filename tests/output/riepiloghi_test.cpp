@@ -11,6 +11,7 @@
 #include "receipts/elencoricevute.h"
 #include "receipts/frmricevute.h"
 #include "pdf_tools.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "ricevute_aperte.h"
 #include "shell/frmguida.h"
@@ -216,8 +217,12 @@ TEST_F(RiepiloghiTest, MonthlyWindowBuildsTheChosenMonth)
     EXPECT_FALSE(dlg.panContainer->isHidden());
     EXPECT_TRUE(TfrmRiepMensile::UltimaChiave.isEmpty());
     EXPECT_EQ(dlg.titTipologia->text(), QStringLiteral("Ricevute emesse nel mese di marzo 2014"));
-    EXPECT_EQ(dlg.Righe(), QStringList({RigaRicevuta(Scheda({"1", "31/03/2014", "100", "10,00", "2,00", "92,00"})),
-                                        RigaRicevuta(Scheda({"3", "05/03/2014", "20,5"}))}));
+    EXPECT_EQ(dlg.Righe(),
+              QStringList({QStringLiteral("Ric. n. 1             Data: 31/03/2014  Cliente 1                       "
+                                          "C.F.                   Acconti: € 10,00     Bollo: 2,00      Totale: € 100"),
+                           QStringLiteral("Ric. n. 3             Data: 05/03/2014  Cliente 3                       "
+                                          "C.F.                   Acconti: € 0,00      Bollo: 0,00      Totale: € "
+                                          "20,5")}));
     EXPECT_EQ(dlg.lblTotImponibile->text(), QStringLiteral("€ 120,50"));
     EXPECT_EQ(dlg.lblTotImposta->text(), QStringLiteral("€ 10,00"));
     EXPECT_EQ(dlg.lblTotEsente->text(), QStringLiteral("€ 2,00"));
@@ -299,13 +304,13 @@ TEST_F(RiepiloghiTest, ArchiveFailureIsReportedAndNoTotalsAreShown)
     mese.lblAnno->setText(QStringLiteral("2014"));
     mese.btnVisualizzaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_FALSE(mese.panSelezione->isHidden());  // stays on the period panel
     EXPECT_TRUE(mese.panContainer->isHidden());
 
     TfrmRiepAnnuale anno(frm.get());
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[1].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[1].text, kArchivioInaccessibile);
     EXPECT_EQ(anno.NumeroRighe(), 0);
     for (QLabel* l : {anno.lblTotImponibile, anno.lblTotImposta, anno.lblTotEsente, anno.lblTotale})
         EXPECT_EQ(l->text(), QString());

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/navigazione.h"
 #include "platform/report.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "pdf_tools.h"
@@ -282,7 +283,7 @@ TEST_F(StatisticheTest, ArchiveThatCannotBeOpenedIsReported)
     QDir(folder.Path("")).mkdir("2024.ric");
     frm->btnApriClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_TRUE(frm->panAvvio->isVisible());
     EXPECT_FALSE(frm->panContainer->isVisible());
 }

@@ -3,6 +3,7 @@
 // the position it leaves, and the message (and box) it gives.
 
 #include "platform/controllore_scheda.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "write_failures.h"
 
@@ -105,7 +106,7 @@ TEST_F(ControlloreSchedaTest, SalvaAtAPositionTheArchiveDoesNotHoldWritesNothing
         EXPECT_FALSE(card.Salva()) << p;
         ASSERT_EQ(host.messages.size(), 1u) << p;
         EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-        EXPECT_EQ(host.messages[0].text, ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_EQ(posizione, QString::fromLatin1(p));
         EXPECT_EQ(Bytes(), prima) << p;
     }
@@ -201,7 +202,7 @@ TEST_F(ControlloreSchedaTest, ArchiveFailuresUseTheBoxSetForEachOperation)
         EXPECT_FALSE((card.*operazione)());
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, tipo);
-        EXPECT_EQ(host.messages[0].text, ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_EQ(posizione, QStringLiteral("2"));
     }
     EXPECT_EQ(mostrate, 0);
@@ -221,7 +222,7 @@ TEST_F(ControlloreSchedaTest, AShownPositionBeyondTheEndIsAnArchiveFailureWhenRe
         posizione = QString::fromLatin1(p);
         EXPECT_FALSE(card.Indietro());
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].text, ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_EQ(posizione, QString::fromLatin1(p));
         EXPECT_EQ(campo, QStringLiteral("a mano"));
     }
@@ -272,7 +273,7 @@ TEST_F(ControlloreSchedaTest, SalvaOverAStoredCardFailingAtAnyStepKeepsTheOldRec
             }
             ASSERT_EQ(host.messages.size(), 1u) << what;
             EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << what;
-            EXPECT_EQ(host.messages[0].text, ArchiveFailureText()) << what;
+            EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile) << what;
             EXPECT_EQ(posizione, QStringLiteral("2")) << what;
             EXPECT_EQ(campo, QStringLiteral("nuovo")) << what;
             EXPECT_EQ(mostrate, 0) << what;

@@ -311,7 +311,10 @@ TEST(ReportPdf, AFileThatCannotBeWrittenIsReportedAndNothingIsReplaced)
     EXPECT_TRUE(QFileInfo(folder.Path(QStringLiteral("Prova.pdf"))).isDir());
     // A folder that does not exist.
     EXPECT_FALSE(r->ExportPdf(folder.Path(QStringLiteral("manca/Prova.pdf")), {}));
-    EXPECT_TRUE(PdfExportFailureText(QStringLiteral("Prova.pdf")).startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_EQ(PdfExportFailureText(QStringLiteral("Prova.pdf")),
+              QStringLiteral("Attenzione: il sistema non permette di creare il file Prova.pdf.\n\r\n\r"
+                             "Accertarsi che il file non sia già aperto e di possedere i privilegi di scrittura "
+                             "nella cartella di installazione del programma."));
 }
 
 TEST(ReportPrint, CancelledDialogPrintsNothingAcceptedPrintsEveryPage)

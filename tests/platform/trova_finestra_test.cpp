@@ -6,6 +6,7 @@
 #include "common/recordfile.h"
 #include "platform/elenco_immediato.h"
 #include "platform/trova_finestra.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "utente.h"
 
@@ -163,7 +164,7 @@ TEST_F(TrovaFinestraTest, AnArchiveThatCannotBeReadIsReportedAndTheCriteriaStay)
     frm.btnCercaMouseDown();
     frm.btnCercaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.LastText(), platform::ArchiveFailureText());
+    EXPECT_EQ(host.LastText(), kArchivioInaccessibile);
     EXPECT_EQ(frm.mostrate, 0);
     EXPECT_TRUE(frm.lblAttendere->isHidden());
     EXPECT_FALSE(frm.panAvvio->isHidden());

@@ -10,6 +10,7 @@
 #include "receipts/frmricevute.h"
 #include "receipts/frmsospese.h"
 #include "receipts/frmtrovaricevute.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "ricevute_aperte.h"
 #include "test_folder.h"
@@ -93,7 +94,10 @@ TEST_F(ListeRicevuteTest, SearchListsMatchesSortedWithTheCountSentence)
     EXPECT_TRUE(righe[0].startsWith(QStringLiteral("Ric. n. 1            ")));
     EXPECT_TRUE(righe[1].startsWith(QStringLiteral("Ric. n. 10 ")));
     EXPECT_TRUE(righe[2].startsWith(QStringLiteral("Ric. n. 2 ")));
-    EXPECT_EQ(righe[1], RigaRicevuta(Scheda("10", "ROSSI SRL")));
+    const QString rigaRossi =
+        QStringLiteral("Ric. n. 10            Data: 05/02/2024  ROSSI SRL                       C.F. "
+                       "                  Acconti: €           Bollo:           Totale: € 10,00");
+    EXPECT_EQ(righe[1], rigaRossi);
     EXPECT_EQ(dlg->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 4 schede."));
     EXPECT_EQ(dlg->lblConta->text(), QStringLiteral("0"));
     EXPECT_TRUE(dlg->panAvvio->isHidden());
@@ -105,7 +109,7 @@ TEST_F(ListeRicevuteTest, SearchListsMatchesSortedWithTheCountSentence)
     dlg2->txtNote->setText(QStringLiteral("   "));  // blanks only: not a criterion
     dlg2->btnCercaClick();
     EXPECT_EQ(dlg2->lblConta->text(), QStringLiteral("1"));
-    EXPECT_EQ(dlg2->Righe(), QStringList({RigaRicevuta(Scheda("10", "ROSSI SRL"))}));
+    EXPECT_EQ(dlg2->Righe(), QStringList({rigaRossi}));
     EXPECT_EQ(dlg2->lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 1 schede."));
 }
 
@@ -119,7 +123,7 @@ TEST_F(ListeRicevuteTest, SearchThatCannotReadTheArchiveKeepsTheCriteria)
     dlg->btnCercaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_FALSE(dlg->panAvvio->isHidden());
     EXPECT_TRUE(dlg->panContainer->isHidden());
     EXPECT_TRUE(dlg->lblAttendere->isHidden());
@@ -283,7 +287,7 @@ TEST_F(ListeRicevuteTest, UnpaidListThatCannotReadTheArchiveSaysSo)
     ASSERT_TRUE(QDir().mkpath(folder.Path(QStringLiteral("2024.ric"))));
     TfrmSospese dlg(frm.get());
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_EQ(dlg.lstRecords->count(), 0);
 }
 

@@ -131,7 +131,9 @@ TEST(CercaRicevute, ListsMatchesWithTheirPositionsInFileOrder)
 
     const auto tutte = CercaRicevute(percorso, CriteriRicerca{});
     EXPECT_EQ(Posizioni(tutte), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(tutte[1].testo, RigaRicevuta(b));
+    EXPECT_EQ(tutte[1].testo,
+              QStringLiteral("Ric. n. 10            Data: 03/01/2024  Bianchi                         C.F. "
+                             "                  Acconti: €           Bollo:           Totale: € 20,00"));
 
     CriteriRicerca criteri;
     criteri[2] = QStringLiteral("ROSSI");
@@ -168,7 +170,9 @@ TEST(RicevuteNonSaldate, OnlyFlagsReadingNoInFileOrder)
 
     const auto righe = RicevuteNonSaldate(percorso);
     EXPECT_EQ(Posizioni(righe), (std::vector<int>{1, 5}));
-    EXPECT_EQ(righe[1].testo, RigaRicevuta(s5));
+    EXPECT_EQ(righe[1].testo,
+              QStringLiteral("Ric. n. 5             Data: 01/01/2024  Cinque                          C.F. "
+                             "                  Acconti: €           Bollo:           Totale: € "));
 }
 
 TEST(RicevutaDellaRiga, OnlyTheRecordThatStillGivesTheLine)

@@ -180,8 +180,10 @@ TEST_F(LogoDialog, AFailedSaveIsReportedAndTheDialogStillCloses)
     EXPECT_TRUE(closed);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, platform::MsgKind::Warning);
-    EXPECT_EQ(host.messages[0].text, TfrmLogo::MsgLogoNonSalvato());
-    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Attenzione: il sistema non permette di salvare il logo della Ditta.\n\r\n\r"
+                             "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                             "del programma."));
     EXPECT_TRUE(QFileInfo(folder.Path(QStringLiteral("Logo.bmp"))).isDir());
 }
 

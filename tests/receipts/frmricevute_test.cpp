@@ -10,6 +10,7 @@
 #include "receipts/frmricevute.h"
 #include "receipts/guidaricevute.h"
 #include "receipts/impostazioni.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "ricevute_aperte.h"
 #include "shell/frmguida.h"
@@ -214,9 +215,10 @@ TEST_F(FrmRicevuteTest, NuovoWithAFirstNumberThatIsNotANumberNamesTheSetting)
     frm->cmdNuovoClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
-    EXPECT_EQ(host.messages[0].text, MsgInizioNonValido(QStringLiteral("dodici")));
-    EXPECT_NE(host.messages[0].text, platform::ArchiveFailureText());
-    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("numerazione")));
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Attenzione: il numero di inizio della numerazione delle ricevute (\"dodici\") "
+                             "indicato nelle impostazioni non è un numero intero.\n\r\n\r"
+                             "Correggerlo con la funzione di impostazione della numerazione."));
     EXPECT_TRUE(frm->txtCliente->text().isEmpty());
     EXPECT_TRUE(frm->txtNumRic->text().isEmpty());
     EXPECT_TRUE(frm->txtData->text().isEmpty());
@@ -230,7 +232,7 @@ TEST_F(FrmRicevuteTest, NuovoWhenTheArchiveCannotBeOpenedKeepsTheReceipt)
     frm->cmdNuovoClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_EQ(frm->txtCliente->text(), QStringLiteral("Rossi"));
 }
 
@@ -413,10 +415,20 @@ TEST_F(FrmRicevuteTest, SalvaChecksInOrderNamingTheFieldAndWritingNothing)
         QWidget* fuoco;
     };
     const Caso casi[] = {
-        {QString(), QString(), QString(), MsgMancaCliente(), frm->txtCliente},
-        {QStringLiteral("Rossi"), QStringLiteral(" "), QString(), MsgMancaNumero(), frm->txtNumRic},
-        {QStringLiteral("Rossi"), QStringLiteral("1"), QString(), MsgMancaData(), frm->txtData},
-        {QStringLiteral("Rossi"), QStringLiteral("1"), QStringLiteral("31/02/2025"), MsgDataInesistente(), frm->txtData},
+        {QString(), QString(), QString(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale "
+                        "del Cliente."),
+         frm->txtCliente},
+        {QStringLiteral("Rossi"), QStringLiteral(" "), QString(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta."),
+         frm->txtNumRic},
+        {QStringLiteral("Rossi"), QStringLiteral("1"), QString(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della ricevuta."),
+         frm->txtData},
+        {QStringLiteral("Rossi"), QStringLiteral("1"), QStringLiteral("31/02/2025"),
+         QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                        "necessario indicare una data valida nel formato gg/mm/anno."),
+         frm->txtData},
     };
     for (const Caso& c : casi) {
         host.Clear();
@@ -483,22 +495,42 @@ TEST_F(FrmRicevuteTest, SalvaRefusesAnAmountThatIsNotANumberAsTyped)
         platform::TEdit* edit;
         QString testo;
         bool fuoco;  // the edit is still being typed in
-        int campo;
         int pagina;  // the page of item lines on screen afterwards
+        QString messaggio;
     };
     const Caso casi[] = {
-        {frm->txtPrezzo07, QStringLiteral("12,3,4"), true, cPrezzo01 + 6, 1},
-        {frm->txtPrezzo07, QStringLiteral("12,3,4"), false, cPrezzo01 + 6, 1},
-        {frm->txtPrezzo02, QStringLiteral("abc"), false, cPrezzo01 + 1, 1},
-        {frm->txtPrezzo25, QStringLiteral("1,,5"), false, cPrezzo01 + 24, 3},
-        {frm->txtPrezzo30, QStringLiteral("-"), true, cPrezzo01 + 29, 3},
-        {frm->txtAcconti, QStringLiteral("12,3,4"), true, cAcconti, 1},
-        {frm->txtTassa, QStringLiteral("due"), false, cTassa, 1},
-        {frm->txtTassa, QStringLiteral(","), true, cTassa, 1},
+        {frm->txtPrezzo07, QStringLiteral("12,3,4"), true, 1,
+         QStringLiteral("Attenzione: il campo \"Importo della riga 7\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {frm->txtPrezzo07, QStringLiteral("12,3,4"), false, 1,
+         QStringLiteral("Attenzione: il campo \"Importo della riga 7\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {frm->txtPrezzo02, QStringLiteral("abc"), false, 1,
+         QStringLiteral("Attenzione: il campo \"Importo della riga 2\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {frm->txtPrezzo25, QStringLiteral("1,,5"), false, 3,
+         QStringLiteral("Attenzione: il campo \"Importo della riga 25\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {frm->txtPrezzo30, QStringLiteral("-"), true, 3,
+         QStringLiteral("Attenzione: il campo \"Importo della riga 30\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {frm->txtAcconti, QStringLiteral("12,3,4"), true, 1,
+         QStringLiteral("Attenzione: il campo \"Acconti\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {frm->txtTassa, QStringLiteral("due"), false, 1,
+         QStringLiteral("Attenzione: il campo \"Imposta di bollo\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {frm->txtTassa, QStringLiteral(","), true, 1,
+         QStringLiteral("Attenzione: il campo \"Imposta di bollo\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
         // pasted on page 2: no exact amount holds them (never "1E+20,00"
         // or "I,NF" in the receipt)
-        {frm->txtPrezzo15, QStringLiteral("1E40"), false, cPrezzo01 + 14, 2},
-        {frm->txtPrezzo16, QStringLiteral("1E308"), true, cPrezzo01 + 15, 2},
+        {frm->txtPrezzo15, QStringLiteral("1E40"), false, 2,
+         QStringLiteral("Attenzione: il campo \"Importo della riga 15\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {frm->txtPrezzo16, QStringLiteral("1E308"), true, 2,
+         QStringLiteral("Attenzione: il campo \"Importo della riga 16\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
     };
     for (const Caso& c : casi) {
         frm->cmdNuovoClick();
@@ -511,7 +543,7 @@ TEST_F(FrmRicevuteTest, SalvaRefusesAnAmountThatIsNotANumberAsTyped)
         frm->cmdSalvaClick();
         ASSERT_EQ(host.messages.size(), 1u) << c.testo.toStdString();
         EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-        EXPECT_EQ(host.messages[0].text, MsgImportoNonValido(c.campo));
+        EXPECT_EQ(host.messages[0].text, c.messaggio);
         // what was typed stays there to be corrected, with the focus on it
         EXPECT_EQ(c.edit->text(), c.testo);
         EXPECT_EQ(Fuoco(), c.edit);
@@ -535,13 +567,17 @@ TEST_F(FrmRicevuteTest, SalvaNamesTheAmountBeingTypedBeforeTheOthers)
     // moving the focus to line 7 would turn the deposits into 0,00 on the way
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, MsgImportoNonValido(cAcconti));
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Attenzione: il campo \"Acconti\" non contiene un importo valido.\n\r\n\r"
+                             "Per poter salvare la scheda è necessario correggere l'importo."));
     EXPECT_EQ(Fuoco(), frm->txtAcconti);
     EXPECT_EQ(frm->txtAcconti->text(), QStringLiteral("1,,5"));
 
     frm->txtAcconti->setText(QStringLiteral("1,5"));
     frm->cmdSalvaClick();
-    EXPECT_EQ(host.LastText(), MsgImportoNonValido(cPrezzo01 + 6));
+    EXPECT_EQ(host.LastText(),
+              QStringLiteral("Attenzione: il campo \"Importo della riga 7\" non contiene un importo valido.\n\r\n\r"
+                             "Per poter salvare la scheda è necessario correggere l'importo."));
     EXPECT_EQ(Fuoco(), frm->txtPrezzo07);
     EXPECT_EQ(frm->txtPrezzo07->text(), QStringLiteral("12,3,4"));
 
@@ -563,7 +599,10 @@ TEST_F(FrmRicevuteTest, SalvaRefusesAmountsAndTotalsLongerThanTheirFields)
     frm->txtPrezzo25->setText(QStringLiteral("9999999999"));
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, MsgImportoTroppoLungo(cPrezzo01 + 24, QStringLiteral("9999999999,00")));
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Attenzione: l'importo 9999999999,00 del campo \"Importo della riga 25\" supera i "
+                             "10 caratteri che l'archivio può contenere.\n\r\n\rPer poter salvare la scheda è "
+                             "necessario ridurre gli importi."));
     EXPECT_EQ(frm->PaginaVisibile(), 3);
     EXPECT_EQ(Fuoco(), frm->txtPrezzo25);
     frm->txtPrezzo25->clear();
@@ -575,7 +614,9 @@ TEST_F(FrmRicevuteTest, SalvaRefusesAmountsAndTotalsLongerThanTheirFields)
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
-              MsgImportoTroppoLungo(cTotCorrispettivi, QStringLiteral("19999998,00")));
+              QStringLiteral("Attenzione: l'importo 19999998,00 del campo \"Tot. corrispettivi\" supera i 10 "
+                             "caratteri che l'archivio può contenere.\n\r\n\rPer poter salvare la scheda è "
+                             "necessario ridurre gli importi."));
     EXPECT_EQ(Archivio().size(), 0);
     EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
 }
@@ -606,7 +647,7 @@ TEST_F(FrmRicevuteTest, SalvaAtAPositionTheArchiveNoLongerHoldsWritesNothing)
         frm->cmdSalvaClick();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_EQ(Archivio(), prima);
         EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("3"));
     }
@@ -713,7 +754,7 @@ TEST_F(FrmRicevuteTest, ArchiveFailuresUseEachButtonsBoxType)
         (frm.get()->*h)();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, tipo);
-        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     }
     host.Clear();
     frm->cmdNuovoClick();
@@ -725,7 +766,7 @@ TEST_F(FrmRicevuteTest, ArchiveFailuresUseEachButtonsBoxType)
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
 }
 
@@ -856,25 +897,32 @@ TEST_F(FrmRicevuteTest, AmountFieldsAtTheirFullTypingLimit)
         std::function<void()> scrivi;
         const char* corrispettivi;  // after "CALCOLA >>"
         const char* totale;
-        int rifiutato;  // -1: stored
+        int rifiutato;          // -1: stored
+        const char* messaggio;  // the warning when refused
     };
     const Caso casi[] = {
-        {"a line", [&] { digita(frm->txtPrezzo01, "9999999999"); }, "9999999999,50", "10000000001,50", cPrezzo01},
+        {"a line", [&] { digita(frm->txtPrezzo01, "9999999999"); }, "9999999999,50", "10000000001,50", cPrezzo01,
+         "Attenzione: l'importo 9999999999,00 del campo \"Importo della riga 1\" supera i 10 caratteri che "
+         "l'archivio può contenere.\n\r\n\rPer poter salvare la scheda è necessario ridurre gli importi."},
         {"thirty lines",
          [&] {
              for (int k = 1; k <= 30; ++k)
                  frm->Prezzo(k)->setText(QStringLiteral("99999,9999"));
              frm->txtTassa->setText(QStringLiteral("0,00"));
          },
-         "3000000,00", "3000000,00", -1},
+         "3000000,00", "3000000,00", -1, nullptr},
         {"thirty lines too much",
          [&] {
              for (int k = 1; k <= 30; ++k)
                  frm->Prezzo(k)->setText(QStringLiteral("9999999,99"));
          },
-         "299999999,70", "300000001,70", cTotCorrispettivi},
-        {"deposits", [&] { digita(frm->txtAcconti, "9999999999"); }, "100,50", "-9999999896,50", cAcconti},
-        {"stamp duty", [&] { digita(frm->txtTassa, "99999,9999"); }, "100,50", "100100,50", -1},
+         "299999999,70", "300000001,70", cTotCorrispettivi,
+         "Attenzione: l'importo 299999999,70 del campo \"Tot. corrispettivi\" supera i 10 caratteri che "
+         "l'archivio può contenere.\n\r\n\rPer poter salvare la scheda è necessario ridurre gli importi."},
+        {"deposits", [&] { digita(frm->txtAcconti, "9999999999"); }, "100,50", "-9999999896,50", cAcconti,
+         "Attenzione: l'importo 9999999999,00 del campo \"Acconti\" supera i 10 caratteri che l'archivio può "
+         "contenere.\n\r\n\rPer poter salvare la scheda è necessario ridurre gli importi."},
+        {"stamp duty", [&] { digita(frm->txtTassa, "99999,9999"); }, "100,50", "100100,50", -1, nullptr},
     };
     Mostra();
     QApplication::setActiveWindow(frm.get());
@@ -891,9 +939,7 @@ TEST_F(FrmRicevuteTest, AmountFieldsAtTheirFullTypingLimit)
         frm->cmdSalvaClick();
         ASSERT_EQ(host.messages.size(), 1u);
         if (c.rifiutato >= 0) {
-            const QString testo = frm->TestoCampo(c.rifiutato);
-            EXPECT_EQ(host.messages[0].text, MsgImportoTroppoLungo(c.rifiutato, testo));
-            EXPECT_TRUE(host.messages[0].text.contains(u'"' + NomeImporto(c.rifiutato) + u'"'));
+            EXPECT_EQ(host.messages[0].text, QString::fromUtf8(c.messaggio));
             if (auto* e = qobject_cast<QLineEdit*>(frm->Controllo(c.rifiutato)))
                 EXPECT_EQ(Fuoco(), e);
             EXPECT_TRUE(Archivio().isEmpty());

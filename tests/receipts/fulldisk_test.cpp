@@ -36,7 +36,11 @@ TEST(FullDisk, ClosingTheReceiptFormKeepsTheOldSettingsAndSaysSo)
         frm->txtDitta->setText(QStringLiteral("Nuova Ditta"));
         frm->cmdEsciClick();
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].text, receipts::MsgImpostazioniNonScritte());
+        EXPECT_EQ(host.messages[0].text,
+                  QStringLiteral("Attenzione: il sistema non permette di salvare il file delle impostazioni \"") +
+                      disk.Path("Talvero.ini") +
+                      QStringLiteral("\".\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella "
+                                     "di installazione del programma."));
         EXPECT_EQ(disk.Read("Talvero.ini"), before);
         EXPECT_EQ(disk.Files(), QStringList{"Talvero.ini"});
         EXPECT_EQ(receipts::LeggiNumerazione().annoSolare, QString::fromUtf8("Sì"));
@@ -72,7 +76,10 @@ TEST(FullDisk, ApplyingALogoKeepsTheOldLogoAndSaysSo)
     receipts::ApriLogo(nullptr);
     EXPECT_TRUE(closed);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, TfrmLogo::MsgLogoNonSalvato());
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Attenzione: il sistema non permette di salvare il logo della Ditta.\n\r\n\r"
+                             "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                             "del programma."));
     EXPECT_EQ(disk.Read("Logo.bmp"), before);
     EXPECT_EQ(disk.Files(), QStringList{"Logo.bmp"});
 }

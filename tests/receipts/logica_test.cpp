@@ -191,19 +191,33 @@ TEST(ControllaScheda, ChecksRunInOrderAndStopAtTheFirst)
         {[](TSchedaRicevuta& s) { s[cData] = QStringLiteral("31/02/2025"); }, cData,
          QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
                         "necessario indicare una data valida nel formato gg/mm/anno.")},
-        {[](TSchedaRicevuta& s) { s[cData] = QStringLiteral("5-3-2025"); }, cData, MsgDataInesistente()},
+        {[](TSchedaRicevuta& s) { s[cData] = QStringLiteral("5-3-2025"); }, cData,
+         QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                        "necessario indicare una data valida nel formato gg/mm/anno.")},
         // amounts come before everything else
         {[](TSchedaRicevuta& s) { s[cCliente] = QString(); s[cPrezzo01 + 6] = QStringLiteral("1E+20,00"); },
-         cPrezzo01 + 6, MsgImportoNonValido(cPrezzo01 + 6)},
-        {[](TSchedaRicevuta& s) { s[cTassa] = QStringLiteral("due"); }, cTassa, MsgImportoNonValido(cTassa)},
+         cPrezzo01 + 6,
+         QStringLiteral("Attenzione: il campo \"Importo della riga 7\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
+        {[](TSchedaRicevuta& s) { s[cTassa] = QStringLiteral("due"); }, cTassa,
+         QStringLiteral("Attenzione: il campo \"Imposta di bollo\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
         // a value no exact decimal holds is no amount, short as its text may be
-        {[](TSchedaRicevuta& s) { s[cAcconti] = QStringLiteral("1E40"); }, cAcconti, MsgImportoNonValido(cAcconti)},
+        {[](TSchedaRicevuta& s) { s[cAcconti] = QStringLiteral("1E40"); }, cAcconti,
+         QStringLiteral("Attenzione: il campo \"Acconti\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
         {[](TSchedaRicevuta& s) { s[cPrezzo01 + 29] = QStringLiteral("1E308"); }, cPrezzo01 + 29,
-         MsgImportoNonValido(cPrezzo01 + 29)},
+         QStringLiteral("Attenzione: il campo \"Importo della riga 30\" non contiene un importo valido.\n\r\n\r"
+                        "Per poter salvare la scheda è necessario correggere l'importo.")},
         {[](TSchedaRicevuta& s) { s[cCliente] = QString(); s[cPrezzo01] = QStringLiteral("9999999999,00"); },
-         cPrezzo01, MsgImportoTroppoLungo(cPrezzo01, QStringLiteral("9999999999,00"))},
+         cPrezzo01,
+         QStringLiteral("Attenzione: l'importo 9999999999,00 del campo \"Importo della riga 1\" supera i 10 "
+                        "caratteri che l'archivio può contenere.\n\r\n\rPer poter salvare la scheda è "
+                        "necessario ridurre gli importi.")},
         {[](TSchedaRicevuta& s) { s[cTotale] = QStringLiteral("12345678,00"); }, cTotale,
-         MsgImportoTroppoLungo(cTotale, QStringLiteral("12345678,00"))},
+         QStringLiteral("Attenzione: l'importo 12345678,00 del campo \"TOTALE\" supera i 10 caratteri che "
+                        "l'archivio può contenere.\n\r\n\rPer poter salvare la scheda è necessario ridurre "
+                        "gli importi.")},
     };
     for (const Caso& c : casi) {
         TSchedaRicevuta s = Completa();
@@ -213,9 +227,6 @@ TEST(ControllaScheda, ChecksRunInOrderAndStopAtTheFirst)
         EXPECT_EQ(e->campo, c.campo);
         EXPECT_EQ(e->messaggio, c.messaggio);
     }
-    EXPECT_TRUE(MsgImportoNonValido(cPrezzo01 + 6).startsWith(QStringLiteral("Attenzione: ")));
-    EXPECT_TRUE(MsgImportoNonValido(cPrezzo01 + 6).contains(QStringLiteral("Importo della riga 7")));
-    EXPECT_TRUE(MsgImportoTroppoLungo(cTotale, QStringLiteral("1")).contains(QStringLiteral("TOTALE")));
 }
 
 TEST(ControllaScheda, DatesInAnyAcceptedShapePass)

@@ -174,9 +174,8 @@ TEST(Credits, LinkAndIconOpenTheMakersSiteUnquoted)
         EXPECT_EQ(LinkColour(splash.lnkWeb), kLinkBlue);
         link->OnClick();
     }
-    EXPECT_EQ(host.opened, (std::vector<QString>{shell::MakerWebAddress(), shell::MakerWebAddress()}));
-    EXPECT_TRUE(shell::MakerWebAddress().startsWith("https://"));
-    EXPECT_EQ(splash.lnkWeb->text(), shell::MakerWebAddress());
+    EXPECT_EQ(host.opened, (std::vector<QString>{"https://www.talvero.it", "https://www.talvero.it"}));
+    EXPECT_EQ(splash.lnkWeb->text(), "https://www.talvero.it");
     EXPECT_TRUE(splash.windowTitle().startsWith(" Talvero"));
     EXPECT_TRUE(splash.isVisible());
     splash.btnChiudiClick();

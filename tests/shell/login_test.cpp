@@ -11,6 +11,14 @@
 using platform::MsgKind;
 using platform::vkReturn;
 
+namespace {
+
+const QString kErroreModifica = QString::fromUtf8(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia "
+    "di reinstallare il software.");
+
+}  // namespace
+
 TEST_F(ShellForms, RightPasswordOpensTheStartMenu)
 {
     for (const char* typed : {"chiavediaccess", "  ChiaveDiAccess \t", "CHIAVEDIACCESS"}) {
@@ -196,18 +204,20 @@ TEST_F(ChangePassword, EachCheckInTurnThenTheStoreIsRewritten)
     EXPECT_TRUE(change->isVisible());
 
     Change(" ChiaveDiAccess ", QString::fromUtf8("  Segreta-è "), QString::fromUtf8("Segreta-è"));
+    const QString nonArchiviabile = QString::fromUtf8(
+        "Attenzione: la nuova password può contenere al massimo 255 caratteri, scelti tra lettere, cifre e simboli "
+        "dell'alfabeto latino occidentale. E' necessario reinserire entrambi i valori.");
     const std::vector<QString> expected = {
         "Attenzione: vecchia password errata.",
         QString::fromUtf8("Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
                           "reinserire entrambi i valori."),
-        shell::PasswordNotStorableText(),
-        shell::PasswordNotStorableText(),
+        nonArchiviabile,
+        nonArchiviabile,
         "Modifica della password completata con successo.",
     };
     EXPECT_EQ(host.Texts(), expected);
     for (const auto& m : host.messages)
         EXPECT_EQ(m.kind, MsgKind::Plain);
-    EXPECT_TRUE(shell::PasswordNotStorableText().startsWith("Attenzione: "));
 
     EXPECT_EQ(Store(), "[Accesso]\r\nValore=" + TCrypt::Encripta(QString::fromUtf8("SEGRETA-è")).toLatin1() + "\r\n");
     EXPECT_TRUE(change->isHidden());
@@ -245,13 +255,9 @@ TEST_F(ChangePassword, MissingStoreIsNeverCreated)
 
 TEST_F(ChangePassword, ReadOrWriteFailureShowsOnlyTheModifyError)
 {
-    const QString modifyError = QString::fromUtf8(
-        "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia "
-        "di reinstallare il software.");
-
     folder.Write("unins000.dll", "[Accesso]\r\nValore=XY\r\n");
     Change("chiavediaccess", "nuova", "nuova");
-    EXPECT_EQ(host.Texts(), std::vector<QString>{modifyError});
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kErroreModifica});
     EXPECT_EQ(Store(), "[Accesso]\r\nValore=XY\r\n");
 
     WriteStore("CHIAVEDIACCESS");
@@ -262,7 +268,7 @@ TEST_F(ChangePassword, ReadOrWriteFailureShowsOnlyTheModifyError)
             GTEST_SKIP() << "cannot make the store unwritable here";
         host.Clear();
         Change("chiavediaccess", "nuova", "nuova");
-        EXPECT_EQ(host.Texts(), std::vector<QString>{modifyError});
+        EXPECT_EQ(host.Texts(), std::vector<QString>{kErroreModifica});
         EXPECT_EQ(host.messages[0].kind, MsgKind::Plain);
         EXPECT_TRUE(change->isVisible());
         EXPECT_EQ(change->txtPasswordOld->text(), "chiavediaccess");
@@ -281,7 +287,7 @@ TEST_F(ChangePassword, AStoreWriteFailingAtAnyStepIsNeverReportedAsDone)
         InjectedFault fault(step);
         Change("chiavediaccess", "nuova", "nuova");
         EXPECT_EQ(fault.Hits(), 1) << name;
-        EXPECT_EQ(host.Texts(), std::vector<QString>{shell::PasswordChangeErrorText()}) << name;
+        EXPECT_EQ(host.Texts(), std::vector<QString>{kErroreModifica}) << name;
         EXPECT_EQ(Store(), before) << name;
         EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files | QDir::Hidden), QStringList{"unins000.dll"}) << name;
         EXPECT_TRUE(change->isVisible()) << name;
@@ -299,7 +305,7 @@ TEST_F(ChangePassword, OnAFullDiskTheOldPasswordStaysAndNoSuccessIsShown)
     ASSERT_TRUE(disk.Fill());
 
     Change("chiavediaccess", "nuova", "nuova");
-    EXPECT_EQ(host.Texts(), std::vector<QString>{shell::PasswordChangeErrorText()});
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kErroreModifica});
     EXPECT_EQ(disk.Read("unins000.dll"), before);
     EXPECT_EQ(disk.Files(), QStringList{"unins000.dll"});
     EXPECT_EQ(shell::StoredPassword(), "CHIAVEDIACCESS");

@@ -1,5 +1,6 @@
 #include "shell/xlswriter.h"
 #include "platform/dialogs.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "test_folder.h"
 
@@ -76,7 +77,7 @@ TEST(XlsWriter, FailedWriteShowsTheExportMessageAndKeepsTheOldFile)
     EXPECT_FALSE(EsportaXls("Prova.xls", "Foglio", kCols, {}));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, platform::MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ExportFailureText());
+    EXPECT_EQ(host.messages[0].text, kEsportazioneNonRiuscita);
     EXPECT_EQ(host.questions.size(), 1u);  // no success question
     EXPECT_TRUE(host.opened.empty());
 }

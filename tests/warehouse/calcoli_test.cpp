@@ -138,15 +138,16 @@ TEST(ControlliSalva, NumberTextsInCardOrderThenLengths)
     auto e = ControllaTesti(s);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->campo, cCosto);  // before the price: card order
-    EXPECT_EQ(e->messaggio, MsgNumeroNonValido(cCosto));
-    EXPECT_TRUE(e->messaggio.startsWith(QStringLiteral("Attenzione: il campo \"Costo\"")));
+    EXPECT_EQ(e->messaggio, QStringLiteral("Attenzione: il campo \"Costo\" non contiene un numero valido.\r\n\r\n"
+                                           "Per poter salvare la scheda è necessario correggere il valore."));
 
     s[cCosto] = QStringLiteral("");
     s[cPrezzo] = QStringLiteral("1E40");  // a number beyond what is held
     e = ControllaTesti(s);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->campo, cPrezzo);
-    EXPECT_EQ(e->messaggio, MsgNumeroTroppoGrande(cPrezzo));
+    EXPECT_EQ(e->messaggio, QStringLiteral("Attenzione: il numero del campo \"Prezzo\" è troppo grande.\r\n\r\n"
+                                           "Per poter salvare la scheda è necessario ridurre il valore."));
 
     s[cPrezzo] = QStringLiteral("1");
     EXPECT_FALSE(ControllaTesti(s));
@@ -155,13 +156,17 @@ TEST(ControlliSalva, NumberTextsInCardOrderThenLengths)
     e = ControllaLunghezze(s);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->campo, cValore);
-    EXPECT_TRUE(e->messaggio.contains(QStringLiteral("\"Valore (costo x giacenza)\"")));
-    EXPECT_TRUE(e->messaggio.contains(QStringLiteral("15 caratteri")));
+    EXPECT_EQ(e->messaggio, QStringLiteral("Attenzione: il numero 1234567890123,45 del campo \"Valore (costo x "
+                                           "giacenza)\" supera i 15 caratteri che l'archivio può contenere.\r\n\r\n"
+                                           "Per poter salvare la scheda è necessario ridurre il valore."));
     s[cValore] = QStringLiteral("123456789012,45");
     s[cPercIva] = QStringLiteral("100");  // the rate holds two characters
     e = ControllaLunghezze(s);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->campo, cPercIva);
+    EXPECT_EQ(e->messaggio, QStringLiteral("Attenzione: il numero 100 del campo \"Perc. IVA\" supera i 2 caratteri "
+                                           "che l'archivio può contenere.\r\n\r\n"
+                                           "Per poter salvare la scheda è necessario ridurre il valore."));
 }
 
 TEST(MessaggiCalcolo, TheCardsTexts)
@@ -174,6 +179,10 @@ TEST(MessaggiCalcolo, TheCardsTexts)
     costo.campoErrato = cCosto;
     Esito giacenza;
     giacenza.campoErrato = cGiacenza;
-    EXPECT_TRUE(MsgValore(costo).startsWith(QStringLiteral("Attenzione: il costo")));
-    EXPECT_TRUE(MsgValore(giacenza).startsWith(QStringLiteral("Attenzione: la giacenza")));
+    EXPECT_EQ(MsgValore(costo), QStringLiteral("Attenzione: il costo indicato non è un numero valido.\r\n\r\n"
+                                               "Inserire correttamente il costo e la giacenza prima di premere il "
+                                               "pulsante Calcola valore."));
+    EXPECT_EQ(MsgValore(giacenza), QStringLiteral("Attenzione: la giacenza indicata non è un numero valido.\r\n\r\n"
+                                                  "Inserire correttamente il costo e la giacenza prima di premere il "
+                                                  "pulsante Calcola valore."));
 }

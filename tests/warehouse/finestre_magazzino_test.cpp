@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "receipts/aperture.h"
 #include "receipts/frmricevute.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "utente.h"
 #include "test_folder.h"
@@ -122,7 +123,7 @@ TEST_F(TrovaMagazzinoTest, ArchiveFailureKeepsTheCriteriaPanel)
     frm->btnCercaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_FALSE(frm->panAvvio->isHidden());
     EXPECT_TRUE(frm->panContainer->isHidden());
 }
@@ -190,7 +191,7 @@ TEST_F(FinestreMagazzinoTest, UnderStockAtStartUpIsSilentAndCreatesTheArchive)
     EXPECT_EQ(righe, 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Plain);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
 }
 
 TEST_F(FinestreMagazzinoTest, UnderStockListsSortedAndReloadsEachEqualLineOwnRecord)
@@ -306,10 +307,14 @@ TEST_F(ImportaMagazzinoTest, QuantityCases)
         QString messaggio;  // empty: accepted
         QByteArray giacenza, valore;
     };
+    const QString eccessiva = QString::fromUtf8(
+        "Attenzione: la quantità da scaricare non può essere superiore alla giacenza in magazzino.\n\r\n\r"
+        "Indicare una quantità inferiore oppure utilizzare il pulsante per importare l'articolo senza aggiornare "
+        "la giacenza.");
     const Caso casi[] = {
-        {"", MessaggioRifiuto(RifiutoScarico::QuantitaMancante), {}, {}},
-        {"6", MessaggioRifiuto(RifiutoScarico::QuantitaEccessiva), {}, {}},
-        {"5,01", MessaggioRifiuto(RifiutoScarico::QuantitaEccessiva), {}, {}},
+        {"", QString::fromUtf8("Attenzione: indicare la quantità da scaricare."), {}, {}},
+        {"6", eccessiva, {}, {}},
+        {"5,01", eccessiva, {}, {}},
         {"5", {}, "0", "0,00"},
         {"0", {}, "5", "25,00"},
         {"1,5", {}, "3,5", "17,50"},
@@ -359,7 +364,10 @@ TEST_F(ImportaMagazzinoTest, FailuresLeaveTheArchiveAndTheReceiptUntouched)
     Scegli("B2");
     frm->txtQuant->setText("1");
     frm->btnAggiornaClick();
-    EXPECT_EQ(host.Texts(), std::vector<QString>{MessaggioRifiuto(RifiutoScarico::GiacenzaNonValida)});
+    EXPECT_EQ(host.Texts(), std::vector<QString>{QString::fromUtf8(
+                                "Attenzione: la giacenza registrata nella scheda dell'articolo non è un numero "
+                                "valido. Correggerla nella scheda oppure importare l'articolo senza aggiornare la "
+                                "giacenza.")});
     EXPECT_EQ(Archivio(), guasto);
     RicevutaIntatta();
 
@@ -374,7 +382,9 @@ TEST_F(ImportaMagazzinoTest, FailuresLeaveTheArchiveAndTheReceiptUntouched)
     frm->txtQuant->setText("1");
     frm->btnAggiornaClick();
     frm->btnNonAggiornareClick();
-    EXPECT_EQ(host.Texts(), std::vector<QString>(2, MessaggioRifiuto(RifiutoScarico::ArticoloCambiato)));
+    EXPECT_EQ(host.Texts(), std::vector<QString>(2, QString::fromUtf8("Attenzione: l'articolo selezionato non "
+                                                                      "corrisponde più alla scheda in archivio. "
+                                                                      "Ripetere la ricerca.")));
     EXPECT_EQ(Archivio(), cambiato);
     RicevutaIntatta();
 
@@ -388,8 +398,8 @@ TEST_F(ImportaMagazzinoTest, FailuresLeaveTheArchiveAndTheReceiptUntouched)
     frm->btnAggiornaClick();
     frm->btnNonAggiornareClick();
     ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
-    EXPECT_EQ(host.messages[1].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
+    EXPECT_EQ(host.messages[1].text, kArchivioInaccessibile);
     RicevutaIntatta();
     EXPECT_EQ(frm->result(), 0);
 }
@@ -401,6 +411,11 @@ TEST_F(ImportaMagazzinoTest, FailuresLeaveTheArchiveAndTheReceiptUntouched)
 // does the warning say that the archive may not have been updated.
 TEST_F(ImportaMagazzinoTest, AnUpdateFailingAtAnyStepLeavesTheItemAndTheReceiptLine)
 {
+    const QString archivioIncerto = QString::fromUtf8(
+        "Attenzione: non è stato possibile aggiornare la giacenza dell'articolo né ripristinare la sua scheda: "
+        "l'archivio di magazzino potrebbe non essere stato aggiornato correttamente.\n\r\n\rL'articolo non è "
+        "stato importato nella ricevuta. Controllare la giacenza e il valore dell'articolo nella scheda di "
+        "magazzino.");
     for (bool always : {false, true}) {
         for (const auto& [step, name] : kArchiveSteps) {
             const std::string what = std::string(name) + (always ? ", always" : ", once");
@@ -418,8 +433,7 @@ TEST_F(ImportaMagazzinoTest, AnUpdateFailingAtAnyStepLeavesTheItemAndTheReceiptL
             const bool putBack = !always || step == ArchiveStep::WriteAtOnce || step == ArchiveStep::Close;
             ASSERT_EQ(host.messages.size(), 1u) << what;
             EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << what;
-            EXPECT_EQ(host.messages[0].text, putBack ? platform::ArchiveFailureText() : MessaggioArchivioIncerto())
-                << what;
+            EXPECT_EQ(host.messages[0].text, putBack ? kArchivioInaccessibile : archivioIncerto) << what;
             if (putBack || step == ArchiveStep::Sync)
                 EXPECT_EQ(Archivio(), bytes) << what;
             RicevutaIntatta();
@@ -728,7 +742,9 @@ TEST_F(FinestreMagazzinoTest, StockDialogOnAStoredStockThatIsNoNumberNamesItAndL
     host.Clear();
     scheda->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, MsgNumeroNonValido(cGiacenza));
+    EXPECT_EQ(host.messages[0].text, QString::fromUtf8("Attenzione: il campo \"Giacenza\" non contiene un numero "
+                                                       "valido.\r\n\r\nPer poter salvare la scheda è necessario "
+                                                       "correggere il valore."));
     EXPECT_EQ(Archivio(), archivio);
     ApriGiacenza = nullptr;
     ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
@@ -747,12 +763,17 @@ TEST_F(FinestreMagazzinoTest, StockDialogNamesAQuantityOrATotalItCannotComputeOr
         {"3", true, "1,,2", QString::fromUtf8("Attenzione: il campo \"Quantità da aggiungere\" non contiene un numero "
                                               "valido.\r\n\r\nPer poter calcolare la nuova giacenza è necessario "
                                               "correggere il valore.")},
-        {"3", false, "x", TfrmGiacenza::MsgNonNumero(QString::fromUtf8("Quantità da sottrarre"))},
+        {"3", false, "x", QString::fromUtf8("Attenzione: il campo \"Quantità da sottrarre\" non contiene un numero "
+                                            "valido.\r\n\r\nPer poter calcolare la nuova giacenza è necessario "
+                                            "correggere il valore.")},
         {"999999999999999", true, "1",
          QString::fromUtf8("Attenzione: la nuova giacenza 1000000000000000 supera i 15 caratteri che il campo "
                            "\"Giacenza\" può contenere.\r\n\r\nPer poter aggiornare la giacenza è necessario "
                            "ridurre la quantità.")},
-        {"-99999999999999", false, "1", TfrmGiacenza::MsgTotaleTroppoLungo("-100000000000000")},
+        {"-99999999999999", false, "1",
+         QString::fromUtf8("Attenzione: la nuova giacenza -100000000000000 supera i 15 caratteri che il campo "
+                           "\"Giacenza\" può contenere.\r\n\r\nPer poter aggiornare la giacenza è necessario "
+                           "ridurre la quantità.")},
     };
     RegistraAperture();
     for (const Caso& c : casi) {
@@ -863,9 +884,9 @@ TEST_F(FinestreMagazzinoTest, StockDialogQuantityIsReadByTheCaptionOfItsMode)
     }
     // The caption set on the label alone is followed when the dialog shows.
     TfrmGiacenza g;
-    g.lblAggiunta->setText(TfrmGiacenza::TestoSottrai());
+    g.lblAggiunta->setText(QString::fromUtf8("Quantità da sottrarre:"));
     Mostra(g);
-    EXPECT_EQ(g.txtAggiunta->accessibleName(), TfrmGiacenza::TestoSottrai());
+    EXPECT_EQ(g.txtAggiunta->accessibleName(), QString::fromUtf8("Quantità da sottrarre:"));
     g.close();
     ApriGiacenza = nullptr;
     ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;

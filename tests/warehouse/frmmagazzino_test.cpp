@@ -5,6 +5,7 @@
 #include "customers/frmallegacartella.h"
 #include "pdf_tools.h"
 #include "platform/navigazione.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "utente.h"
 #include "shell/frmguida.h"
@@ -281,21 +282,28 @@ TEST_F(FrmMagazzinoTest, AFailedCalculationShowsItsMessageChangesNothingAndFocus
         QString messaggio;
         TEdit* fuoco;
     };
-    Esito costo;
-    costo.campoErrato = cCosto;
-    Esito giacenza;
-    giacenza.campoErrato = cGiacenza;
+    const QString calcola = QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e "
+                                           "l'aliquota IVA prima di premere il pulsante Calcola.");
     const Caso casi[] = {
         {"calcola, price", {{frm->txtPrezzo, "1,2,3"}, {frm->txtPercIva, "22"}, {frm->txtPrezzo_con_Iva, "9,99"}},
-         &TfrmMagazzino::btnCalcolaClick, MsgCalcola(), frm->txtPrezzo},
+         &TfrmMagazzino::btnCalcolaClick, calcola, frm->txtPrezzo},
         {"calcola, rate", {{frm->txtPrezzo, "10"}, {frm->txtPercIva, "x"}, {frm->txtPrezzo_con_Iva, "9,99"}},
-         &TfrmMagazzino::btnCalcolaClick, MsgCalcola(), frm->txtPercIva},
+         &TfrmMagazzino::btnCalcolaClick, calcola, frm->txtPercIva},
         {"scorpora, gross", {{frm->txtPrezzo, "5,00"}, {frm->txtPercIva, "22"}, {frm->txtPrezzo_con_Iva, ",,"}},
-         &TfrmMagazzino::btnScorporaClick, MsgScorpora(), frm->txtPrezzo_con_Iva},
+         &TfrmMagazzino::btnScorporaClick,
+         QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e "
+                        "l'aliquota IVA prima di premere il pulsante Scorpora."),
+         frm->txtPrezzo_con_Iva},
         {"valore, cost", {{frm->txtCosto, "2,,5"}, {frm->txtGiacenza, "4"}, {frm->txtValore, "7,00"}},
-         &TfrmMagazzino::btnValoreClick, MsgValore(costo), frm->txtCosto},
+         &TfrmMagazzino::btnValoreClick,
+         QStringLiteral("Attenzione: il costo indicato non è un numero valido.\r\n\r\nInserire correttamente il "
+                        "costo e la giacenza prima di premere il pulsante Calcola valore."),
+         frm->txtCosto},
         {"valore, stock", {{frm->txtCosto, "2,5"}, {frm->txtGiacenza, "4-"}, {frm->txtValore, "7,00"}},
-         &TfrmMagazzino::btnValoreClick, MsgValore(giacenza), frm->txtGiacenza},
+         &TfrmMagazzino::btnValoreClick,
+         QStringLiteral("Attenzione: la giacenza indicata non è un numero valido.\r\n\r\nInserire correttamente "
+                        "il costo e la giacenza prima di premere il pulsante Calcola valore."),
+         frm->txtGiacenza},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -307,7 +315,6 @@ TEST_F(FrmMagazzinoTest, AFailedCalculationShowsItsMessageChangesNothingAndFocus
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
         EXPECT_EQ(host.messages[0].text, c.messaggio);
-        EXPECT_TRUE(c.messaggio.startsWith(QStringLiteral("Attenzione: ")));
         for (const auto& [e, t] : c.testi)
             EXPECT_EQ(e->text(), t) << e->objectName().toStdString();
         EXPECT_EQ(Fuoco(), c.fuoco);
@@ -322,7 +329,8 @@ TEST_F(FrmMagazzinoTest, SaveWithoutCodeWarnsAndWritesNothing)
     frm->txtCodice->setText(QStringLiteral("   "));
     frm->txtMarca->setFocus();
     frm->cmdSalvaClick();
-    EXPECT_EQ(host.Texts(), std::vector<QString>{MsgCodiceMancante()});
+    EXPECT_EQ(host.Texts(), std::vector<QString>{QStringLiteral(
+                                "Attenzione: per salvare la scheda è necessario indicare il codice articolo.")});
     EXPECT_EQ(Fuoco(), frm->txtCodice);
     EXPECT_FALSE(folder.Exists(kArchivio));
 }
@@ -336,8 +344,9 @@ TEST_F(FrmMagazzinoTest, SaveRefusesANumberTextAsTypedNamingTheFieldAndChangesNo
     frm->txtPrezzo_con_Iva->setText(QStringLiteral("x"));
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, MsgNumeroNonValido(cCosto));
-    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("\"Costo\"")));
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Attenzione: il campo \"Costo\" non contiene un numero valido.\r\n\r\n"
+                             "Per poter salvare la scheda è necessario correggere il valore."));
     EXPECT_EQ(Fuoco(), frm->txtCosto);
     // no rule ran: nothing the user typed was replaced
     EXPECT_EQ(frm->txtCosto->text(), QStringLiteral("1,2,3"));
@@ -348,7 +357,9 @@ TEST_F(FrmMagazzinoTest, SaveRefusesANumberTextAsTypedNamingTheFieldAndChangesNo
     host.Clear();
     frm->txtCosto->setText(QStringLiteral("2"));
     frm->cmdSalvaClick();
-    EXPECT_EQ(host.Texts(), std::vector<QString>{MsgNumeroNonValido(cPrezzo_con_Iva)});
+    EXPECT_EQ(host.Texts(), std::vector<QString>{QStringLiteral(
+                                "Attenzione: il campo \"Prezzo con IVA\" non contiene un numero valido.\r\n\r\n"
+                                "Per poter salvare la scheda è necessario correggere il valore.")});
     EXPECT_EQ(Fuoco(), frm->txtPrezzo_con_Iva);
     EXPECT_FALSE(folder.Exists(kArchivio));
 }
@@ -404,17 +415,27 @@ TEST_F(FrmMagazzinoTest, NumbersAreNeverStoredCut)
     const struct {
         const char* nome;
         std::map<TEdit*, QString> testi;
-        int campo;
-        bool troppoGrande;
+        QString messaggio;
     } casi[] = {
         // 1989999999999,98 after "Calcola": 16 characters
-        {"price with VAT", {{frm->txtPrezzo, "999999999999,99"}, {frm->txtPercIva, "99"}}, cPrezzo_con_Iva, false},
+        {"price with VAT", {{frm->txtPrezzo, "999999999999,99"}, {frm->txtPercIva, "99"}},
+         QStringLiteral("Attenzione: il numero 1989999999999,98 del campo \"Prezzo con IVA\" supera i 15 "
+                        "caratteri che l'archivio può contenere.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
         // the amount rule completes it to 1234567890123,50
-        {"price", {{frm->txtPrezzo, "1234567890123,5"}, {frm->txtPercIva, "0"}}, cPrezzo, false},
+        {"price", {{frm->txtPrezzo, "1234567890123,5"}, {frm->txtPercIva, "0"}},
+         QStringLiteral("Attenzione: il numero 1234567890123,50 del campo \"Prezzo\" supera i 15 "
+                        "caratteri che l'archivio può contenere.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
         // a pasted number too large to compute with
-        {"stock", {{frm->txtGiacenza, "1E40"}}, cGiacenza, true},
-        // cost x stock: 8100000000000000000000000,00
-        {"value", {{frm->txtCosto, "9000000000"}, {frm->txtGiacenza, "900000000000000"}}, cValore, false},
+        {"stock", {{frm->txtGiacenza, "1E40"}},
+         QStringLiteral("Attenzione: il numero del campo \"Giacenza\" è troppo grande.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
+        // cost x stock
+        {"value", {{frm->txtCosto, "9000000000"}, {frm->txtGiacenza, "900000000000000"}},
+         QStringLiteral("Attenzione: il numero 8100000000000000000000000,00 del campo \"Valore (costo x giacenza)\" "
+                        "supera i 15 caratteri che l'archivio può contenere.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -426,10 +447,7 @@ TEST_F(FrmMagazzinoTest, NumbersAreNeverStoredCut)
         frm->cmdSalvaClick();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-        EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Attenzione: ")));
-        EXPECT_TRUE(host.messages[0].text.contains(u'"' + NomeCampo(c.campo) + u'"')) << qPrintable(host.messages[0].text);
-        if (c.troppoGrande)
-            EXPECT_EQ(host.messages[0].text, MsgNumeroTroppoGrande(c.campo));
+        EXPECT_EQ(host.messages[0].text, c.messaggio);
         EXPECT_FALSE(folder.Exists(kArchivio));
         EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
     }
@@ -447,6 +465,7 @@ TEST_F(FrmMagazzinoTest, EveryNumberFieldAtItsFullTypingLimit)
         void (TfrmMagazzino::*premi)();   // then pressed
         Testi attesi;                     // the texts after
         TEdit* rifiutato;                 // nullptr: no message (and "Salva" stores)
+        QString messaggio;                // the warning naming the refused field
     };
     const auto salva = &TfrmMagazzino::cmdSalvaClick;
     const Caso casi[] = {
@@ -458,30 +477,41 @@ TEST_F(FrmMagazzinoTest, EveryNumberFieldAtItsFullTypingLimit)
         {"value of a full stock, saved", {{frm->txtCosto, "0,0001"}, {frm->txtGiacenza, "100000000000000"}}, salva,
          {{frm->txtCosto, "0,0001"}, {frm->txtGiacenza, "100000000000000"}, {frm->txtValore, "10000000000,00"}},
          nullptr},
-        {"cost", {{frm->txtCosto, "999999999999999"}}, salva, {{frm->txtCosto, "999999999999999,00"}}, frm->txtCosto},
+        {"cost", {{frm->txtCosto, "999999999999999"}}, salva, {{frm->txtCosto, "999999999999999,00"}}, frm->txtCosto,
+         QStringLiteral("Attenzione: il numero 999999999999999,00 del campo \"Costo\" supera i 15 "
+                        "caratteri che l'archivio può contenere.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
         {"cost with its comma", {{frm->txtCosto, "99999999999999,"}}, salva, {{frm->txtCosto, "99999999999999,00"}},
-         frm->txtCosto},
+         frm->txtCosto,
+         QStringLiteral("Attenzione: il numero 99999999999999,00 del campo \"Costo\" supera i 15 "
+                        "caratteri che l'archivio può contenere.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
         {"price and rate", {{frm->txtPrezzo, "99999999999,999"}, {frm->txtPercIva, "99"}}, salva,
          {{frm->txtPrezzo, "99999999999,999"}, {frm->txtPercIva, "99"}, {frm->txtPrezzo_con_Iva, "199000000000,00"}},
          nullptr},
         {"price, Calcola", {{frm->txtPrezzo, "999999999999999"}}, &TfrmMagazzino::btnCalcolaClick,
          {{frm->txtPrezzo, "999999999999999,00"}, {frm->txtPrezzo_con_Iva, "999999999999999,00"}},
-         frm->txtPrezzo_con_Iva},
+         frm->txtPrezzo_con_Iva,
+         QStringLiteral("Attenzione: il numero 999999999999999,00 del campo \"Prezzo con IVA\" supera i 15 "
+                        "caratteri che l'archivio può contenere.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
         {"price with VAT, Scorpora", {{frm->txtPrezzo_con_Iva, "999999999999999"}, {frm->txtPercIva, "22"}},
-         &TfrmMagazzino::btnScorporaClick, {{frm->txtPrezzo, "819672131147540,16"}}, frm->txtPrezzo},
+         &TfrmMagazzino::btnScorporaClick, {{frm->txtPrezzo, "819672131147540,16"}}, frm->txtPrezzo,
+         QStringLiteral("Attenzione: il numero 819672131147540,16 del campo \"Prezzo\" supera i 15 "
+                        "caratteri che l'archivio può contenere.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
         {"value typed, recomputed by Salva", {{frm->txtValore, "999999999999999"}}, salva,
          {{frm->txtValore, "0,00"}}, nullptr},
         {"value, Calcola valore", {{frm->txtCosto, "99999999999,999"}, {frm->txtGiacenza, "999999999999999"}},
-         &TfrmMagazzino::btnValoreClick, {{frm->txtValore, "99999999999998900000000000,00"}}, frm->txtValore},
+         &TfrmMagazzino::btnValoreClick, {{frm->txtValore, "99999999999998900000000000,00"}}, frm->txtValore,
+         QStringLiteral("Attenzione: il numero 99999999999998900000000000,00 del campo \"Valore (costo x giacenza)\" "
+                        "supera i 15 caratteri che l'archivio può contenere.\r\n\r\n"
+                        "Per poter salvare la scheda è necessario ridurre il valore.")},
     };
     const std::map<TEdit*, int> offset = {{frm->txtGiacenza, 2459}, {frm->txtSottoscorta, 2475},
                                           {frm->txtCosto, 1639},     {frm->txtValore, 1655},
                                           {frm->txtPrezzo, 2173},    {frm->txtPercIva, 2189},
                                           {frm->txtPrezzo_con_Iva, 2192}};
-    const std::map<TEdit*, int> campo = {{frm->txtGiacenza, cGiacenza}, {frm->txtSottoscorta, cSottoscorta},
-                                         {frm->txtCosto, cCosto},       {frm->txtValore, cValore},
-                                         {frm->txtPrezzo, cPrezzo},     {frm->txtPercIva, cPercIva},
-                                         {frm->txtPrezzo_con_Iva, cPrezzo_con_Iva}};
     QApplication::setActiveWindow(frm.get());
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -510,8 +540,7 @@ TEST_F(FrmMagazzinoTest, EveryNumberFieldAtItsFullTypingLimit)
         if (c.rifiutato) {
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-            EXPECT_EQ(host.messages[0].text, MsgNumeroTroppoLungo(campo.at(c.rifiutato), c.rifiutato->text()));
-            EXPECT_TRUE(host.messages[0].text.contains(u'"' + NomeCampo(campo.at(c.rifiutato)) + u'"'));
+            EXPECT_EQ(host.messages[0].text, c.messaggio);
             EXPECT_EQ(QApplication::focusWidget(), c.rifiutato);
             EXPECT_FALSE(folder.Exists(kArchivio));
         } else if (c.premi == salva) {
@@ -530,7 +559,7 @@ TEST_F(FrmMagazzinoTest, AFailedWriteShowsTheArchiveFailureAndNoSuccess)
     frm->txtCodice->setText(QStringLiteral("A"));
     frm->cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
 }
 
@@ -554,7 +583,7 @@ TEST_F(FrmMagazzinoTest, ASaveFailingAtAnyStepLeavesTheStoredItemAndShowsNoSucce
         }
         ASSERT_EQ(host.messages.size(), 1u) << name;
         EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << name;
-        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText()) << name;
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile) << name;
         EXPECT_EQ(Archivio(), prima) << name;
         EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2")) << name;
         EXPECT_EQ(frm->txtNote->text(), QStringLiteral("nota riscritta a disco guasto")) << name;
@@ -781,7 +810,10 @@ TEST_F(FrmMagazzinoTest, APdfWriteFailingAtAnyStepKeepsTheOlderFileWhole)
         InjectedFault guasto(passo.step);
         frm->cmdPDFClick();
         EXPECT_EQ(guasto.Hits(), 1);
-        EXPECT_EQ(host.Texts(), std::vector<QString>{platform::PdfExportFailureText(QStringLiteral("Articolo.pdf"))});
+        EXPECT_EQ(host.Texts(), std::vector<QString>{QStringLiteral(
+                                    "Attenzione: il sistema non permette di creare il file Articolo.pdf.\n\r\n\r"
+                                    "Accertarsi che il file non sia già aperto e di possedere i privilegi di "
+                                    "scrittura nella cartella di installazione del programma.")});
         EXPECT_TRUE(host.questions.empty());
         EXPECT_TRUE(host.opened.empty());
         EXPECT_EQ(folder.Read(QStringLiteral("Articolo.pdf")), QByteArray("an older card"));

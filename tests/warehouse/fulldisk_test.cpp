@@ -9,6 +9,7 @@
 
 #include "platform/dialogs.h"
 #include "receipts/frmricevute.h"
+#include "messaggi_attesi.h"
 #include "recording_host.h"
 #include "test_folder.h"
 #include "warehouse/elencomagazzino.h"
@@ -83,7 +84,7 @@ TEST_F(MagazzinoDiscoPienoTest, SavingAnItemOnAFullDiskLeavesItAsItWas)
     frm.cmdSalvaClick();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+    EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_EQ(disk.Read(kArchivio), prima);
     EXPECT_EQ(frm.lblPosizione->text(), QStringLiteral("2"));
     frmMagazzino = nullptr;
@@ -108,7 +109,7 @@ TEST_F(MagazzinoDiscoPienoTest, TheStockUpdateOnAFullDiskLeavesTheItemAndTheRece
         frm.btnAggiornaClick();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_EQ(disk.Read(kArchivio), prima);
         EXPECT_EQ(ricevute.Desc(4)->text(), QString());
         EXPECT_EQ(ricevute.Prezzo(4)->text(), QString());
@@ -144,7 +145,7 @@ TEST(MagazzinoSolaLettura, TheStockUpdateOfAReadOnlyArchiveWritesNothingAndSaysS
 
         frm.btnAggiornaClick();
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].text, platform::ArchiveFailureText());
+        EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_EQ(folder.Read(kArchivio), prima);
         EXPECT_EQ(ricevute.Desc(4)->text(), QString());
         EXPECT_EQ(frm.result(), 0);
