@@ -64,9 +64,12 @@ void LeggiTesti(const QByteArray& record, const Tabella& tabella, Testi& testi)
 }
 
 // An archive opened for one handler. Open() creates a missing file empty and
-// never empties an existing one; every failure throws ArchiveError. A
-// partial record after the last whole one is not counted, never read, and
-// the next append writes over it.
+// never empties an existing one; every failure throws ArchiveError. A write
+// that fails leaves the file as it was (RecordFile::Write), and so does a
+// Close() that fails after it; ArchiveRestoreError when even that cannot be
+// done. A partial record after the last whole one (left by a crash or an
+// older program) is not counted, never read, and the next append writes
+// over it.
 template <SchedaArchivio R>
 class Archivio {
 public:
@@ -81,8 +84,7 @@ public:
 
     // Rewrites record `posizione` in place; a position that is not in the
     // archive (also one just past its end) fails and writes nothing. A
-    // rewrite that fails leaves the old record as it was (RecordFile::Write),
-    // and so does a Close() that fails after it.
+    // rewrite that fails puts the old record's bytes back.
     void Riscrivi(int posizione, const R& scheda)
     {
         if (posizione < 1 || posizione > m_file.Count())
@@ -90,7 +92,8 @@ public:
         m_file.Write(posizione - 1, scheda.Encode());
     }
 
-    // Appends the record and returns its 1-based position.
+    // Appends the record and returns its 1-based position. An append that
+    // fails cuts the file back to the size it had before.
     int Aggiungi(const R& scheda)
     {
         const int c = m_file.Count();

@@ -68,6 +68,16 @@ int CallClose(int fd)
     return call ? call(fd) : ::close(fd);
 }
 
+int CallFtruncate(int fd, off_t size)
+{
+    const auto& call = Calls().ftruncate;
+    int r;
+    do {
+        r = call ? call(fd, size) : ::ftruncate(fd, size);
+    } while (r != 0 && errno == EINTR);
+    return r;
+}
+
 int OpenFile(const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -118,6 +128,17 @@ bool WriteWholeAndSync(int fd, qint64 offset, const QByteArray& bytes)
     return CallFsync(fd) == 0;
 }
 
+// Cuts the file to `size` bytes, writes `tail` as its last bytes (what an
+// append wrote over) and syncs.
+bool CutAndSync(int fd, qint64 size, const QByteArray& tail)
+{
+    if (CallFtruncate(fd, off_t(size)) != 0)
+        return false;
+    if (!tail.isEmpty())
+        return WriteWholeAndSync(fd, size - tail.size(), tail);
+    return CallFsync(fd) == 0;
+}
+
 }  // namespace
 
 void SetArchiveCalls(ArchiveCalls calls)
@@ -147,6 +168,8 @@ void RecordFile::Open()
     m_fd = fd;
     m_written = false;
     m_replaced.clear();
+    m_sizeBeforeAppends = -1;
+    m_tailBeforeAppends.clear();
 }
 
 void RecordFile::Close()
@@ -156,40 +179,45 @@ void RecordFile::Close()
     const int fd = std::exchange(m_fd, -1);
     const bool written = std::exchange(m_written, false);
     const auto replaced = std::exchange(m_replaced, {});
+    const qint64 sizeBeforeAppends = std::exchange(m_sizeBeforeAppends, -1);
+    const QByteArray tail = std::exchange(m_tailBeforeAppends, {});
     if (CallClose(fd) == 0 || !written)
         return;
     // The descriptor is gone whatever close() answered, and with it maybe
-    // data on the way to the disk: the records rewritten through it go back
-    // to their old bytes through the file opened afresh.
+    // data on the way to the disk: through the file opened afresh, the
+    // records rewritten through it go back to their old bytes, the latest
+    // first, and the records appended are cut off again.
     bool restored = true;
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
         restored = PutBack(it->first, it->second) && restored;
+    if (sizeBeforeAppends >= 0)
+        restored = CutBack(sizeBeforeAppends, tail) && restored;
     if (!restored)
-        throw ArchiveRestoreError(("cannot close " + m_path + " nor put back its old records").toStdString());
+        throw ArchiveRestoreError(("cannot close " + m_path + " nor bring it back as it was").toStdString());
     throw ArchiveError(("cannot close " + m_path).toStdString());
+}
+
+qint64 RecordFile::Size() const
+{
+    struct stat info;
+    if (::fstat(m_fd, &info) != 0)
+        throw ArchiveError("cannot ask the archive's size");
+    return qint64(info.st_size);
 }
 
 int RecordFile::Count() const
 {
     if (m_fd < 0)
         return 0;
-    struct stat info;
-    if (::fstat(m_fd, &info) != 0)
-        throw ArchiveError("cannot ask the archive's size");
-    return int(info.st_size / m_recordSize);
+    return int(Size() / m_recordSize);
 }
 
-QByteArray RecordFile::Read(int index)
+QByteArray RecordFile::ReadAt(qint64 offset, qint64 size)
 {
-    if (m_fd < 0)
-        throw ArchiveError("archive not open");
-    if (index < 0 || index >= Count())
-        throw ArchiveError("record position out of the archive");
-    QByteArray data(m_recordSize, '\0');
-    const qint64 offset = qint64(index) * m_recordSize;
+    QByteArray data(size, '\0');
     qint64 done = 0;
-    while (done < m_recordSize) {
-        const ssize_t n = ::pread(m_fd, data.data() + done, size_t(m_recordSize - done), off_t(offset + done));
+    while (done < size) {
+        const ssize_t n = ::pread(m_fd, data.data() + done, size_t(size - done), off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -199,32 +227,51 @@ QByteArray RecordFile::Read(int index)
     return data;
 }
 
+QByteArray RecordFile::Read(int index)
+{
+    if (m_fd < 0)
+        throw ArchiveError("archive not open");
+    if (index < 0 || index >= Count())
+        throw ArchiveError("record position out of the archive");
+    return ReadAt(qint64(index) * m_recordSize, m_recordSize);
+}
+
 void RecordFile::Write(int index, const QByteArray& record)
 {
     if (m_fd < 0)
         throw ArchiveError("archive not open");
     if (record.size() != m_recordSize)
         throw ArchiveError("record of the wrong size");
-    const int count = Count();
+    const qint64 size = Size();
+    const int count = int(size / m_recordSize);
     if (index < 0 || index > count)
         throw ArchiveError("record position beyond the end of the archive");
     const qint64 offset = qint64(index) * m_recordSize;
     const bool rewrite = index < count;
-    // The bytes a rewrite replaces, read before anything is written.
-    const QByteArray old = rewrite ? Read(index) : QByteArray();
+    // Read before anything is written: the bytes a rewrite replaces, or the
+    // partial record after the last whole one that an append writes over.
+    const QByteArray old = rewrite ? Read(index) : ReadAt(offset, size - offset);
     m_written = true;
     qint64 written = 0;
     if (WriteOnce(m_fd, offset, record, written) && CallFsync(m_fd) == 0) {
-        if (rewrite)
+        if (rewrite) {
             m_replaced.emplace_back(offset, old);
+        } else if (m_sizeBeforeAppends < 0) {
+            m_sizeBeforeAppends = size;
+            m_tailBeforeAppends = old;
+        }
         return;
     }
-    // A failed append leaves at most a partial record after the last whole
-    // one, which is not counted and is written over by the next append. A
-    // rewrite puts back whatever of the old record it reached: the bytes it
-    // wrote, or the whole record when it was written but could not be synced.
-    if (rewrite && written > 0 && !PutBack(offset, old.left(int(written))))
-        throw ArchiveRestoreError(("cannot write " + m_path + " nor put back the old record").toStdString());
+    // Whatever of the file the write reached goes back: a rewrite puts back
+    // the old bytes it wrote over (the whole record when it was written but
+    // could not be synced); an append cuts the file back to its old size
+    // and puts back the partial record that lay at its end. A write that
+    // wrote nothing changed nothing.
+    if (written > 0) {
+        const bool restored = rewrite ? PutBack(offset, old.left(int(written))) : CutBack(size, old);
+        if (!restored)
+            throw ArchiveRestoreError(("cannot write " + m_path + " nor bring it back as it was").toStdString());
+    }
     throw ArchiveError(("cannot write " + m_path).toStdString());
 }
 
@@ -239,6 +286,18 @@ bool RecordFile::PutBack(qint64 offset, const QByteArray& bytes)
         return false;
     const bool ok = WriteWholeAndSync(fd, offset, bytes);
     // Once synced the bytes are on disk; what close() answers changes nothing.
+    CallClose(fd);
+    return ok;
+}
+
+bool RecordFile::CutBack(qint64 size, const QByteArray& tail)
+{
+    if (m_fd >= 0 && CutAndSync(m_fd, size, tail))
+        return true;
+    const int fd = OpenFile(m_path, 0);
+    if (fd < 0)
+        return false;
+    const bool ok = CutAndSync(fd, size, tail);
     CallClose(fd);
     return ok;
 }

@@ -19,9 +19,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Thrown when a record rewritten in place could not be written and its old
-// bytes could not be put back either: the record on disk may be the old
-// one, the new one or a mix of the two.
+// Thrown when a write failed and the file could not be brought back to
+// what it held before either: a record rewritten in place may be the old
+// one, the new one or a mix of the two, and a record being appended may be
+// left after the last whole one, in part or whole.
 class ArchiveRestoreError : public ArchiveError {
 public:
     using ArchiveError::ArchiveError;
@@ -52,16 +53,24 @@ bool FitsField(const TextField& field, const QString& text);
 //
 // Writes go straight to the file's descriptor, unbuffered, and each is
 // synced to disk before Write() returns, so a failure shows up at the step
-// that met it. A rewrite is all or nothing: Write() keeps the bytes it
-// replaces, and when the new record cannot be written whole and synced it
-// writes the old bytes back at the same place, syncs them and throws
-// ArchiveError; Close() does the same for every record rewritten since
-// Open() when closing the file fails. When the old bytes cannot be put back
-// either, ArchiveRestoreError. Putting back bytes over blocks the file
-// already has needs no new space, so it also works on a full disk.
+// that met it. Every write is all or nothing, and a failed one changes no
+// byte the file held before:
+// - a rewrite keeps the bytes it replaces, and when the new record cannot
+//   be written whole and synced it writes the old bytes back at the same
+//   place and syncs them;
+// - an append that fails at any step (the write, a short write, the sync)
+//   cuts the file back to the size it had before and syncs that;
+// then Write() throws ArchiveError. When closing the file fails, Close()
+// does the same for every record rewritten and every record appended since
+// Open(). When the file cannot be brought back (the old bytes cannot be put
+// back, the file cannot be cut back or the result cannot be synced), the
+// failure is ArchiveRestoreError instead. Putting back bytes over blocks the
+// file already has, and cutting it shorter, need no new space, so both also
+// work on a full disk.
 //
-// An append that fails leaves at most a partial record after the last whole
-// one; it is not counted, never read, and the next append writes over it.
+// A partial record after the last whole one (left by a crash, or by an
+// older program) is not counted and never read; the next append writes
+// over it, and when that append fails its bytes are put back as well.
 class RecordFile {
 public:
     RecordFile(const QString& path, int recordSize);
@@ -71,8 +80,8 @@ public:
 
     void Open();    // throws ArchiveError
     // Throws ArchiveError when the file was written since Open() and closing
-    // it fails (after putting back what Write() rewrote), and
-    // ArchiveRestoreError when that cannot be put back.
+    // it fails (after putting back what Write() rewrote and cutting off what
+    // it appended), and ArchiveRestoreError when that cannot be done.
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
 
@@ -87,10 +96,17 @@ public:
     int RecordSize() const { return m_recordSize; }
 
 private:
+    qint64 Size() const;
+    // `size` bytes from `offset`; throws ArchiveError when they cannot be read.
+    QByteArray ReadAt(qint64 offset, qint64 size);
     // Writes `bytes` at `offset` and syncs them, by way of the descriptor
     // and, when that fails, of the file opened afresh. False when neither
     // could.
     bool PutBack(qint64 offset, const QByteArray& bytes);
+    // Cuts the file back to `size` bytes, writes `tail` back as its last
+    // bytes (the partial record an append wrote over) and syncs, by the
+    // same two ways. False when neither could.
+    bool CutBack(qint64 size, const QByteArray& tail);
 
     QString m_path;
     int m_recordSize;
@@ -98,16 +114,21 @@ private:
     bool m_written = false;
     // The records rewritten since Open(): their offset and the bytes they replaced.
     std::vector<std::pair<qint64, QByteArray>> m_replaced;
+    // The file's size before the first append since Open() (-1 when there
+    // was none), and the partial record that append wrote over.
+    qint64 m_sizeBeforeAppends = -1;
+    QByteArray m_tailBeforeAppends;
 };
 
 // The system calls through which a record file changes its file: write(2),
-// fsync(2) and close(2) on its descriptor. Tests replace them to fail at one
-// step as a failing or full disk would; an empty member is the system's own
-// call.
+// fsync(2), close(2) and ftruncate(2) on its descriptor. Tests replace them
+// to fail at one step as a failing or full disk would; an empty member is
+// the system's own call.
 struct ArchiveCalls {
     std::function<ssize_t(int fd, const void* data, size_t size)> write;
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> close;
+    std::function<int(int fd, off_t size)> ftruncate;
 };
 void SetArchiveCalls(ArchiveCalls calls);
 

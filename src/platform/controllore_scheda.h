@@ -64,9 +64,12 @@ public:
     // record (a position the archive does not hold, or a label that is no
     // number, is an archive failure and writes nothing); otherwise appends
     // it and shows its new position. Then the matching information message.
-    // True when the record was written. A rewrite that fails at any step
-    // (write, sync, close) leaves the stored record byte for byte as it was
-    // and shows only the archive-failure message.
+    // True when the record was written. A save that fails at any step
+    // (write, sync, close) leaves the archive byte for byte as it was (a
+    // rewritten record gets its old bytes back, an appended one is cut off)
+    // and shows only the archive-failure message; when even that cannot be
+    // done the warning says the stored card may be damaged and is to be
+    // saved again. Either way the position label keeps its text.
     bool Salva()
     {
         const QString posizione = common::Trim(m_c.posizione());
@@ -82,6 +85,9 @@ public:
                 scritta = archivio.Aggiungi(scheda);
             }
             archivio.Close();
+        } catch (const common::ArchiveRestoreError&) {
+            MessageDlg(tipiFallimento.salva, ArchiveNotRestoredText());
+            return false;
         } catch (const common::ArchiveError&) {
             ShowArchiveFailure(tipiFallimento.salva);
             return false;

@@ -116,6 +116,14 @@ QString ArchiveFailureText()
                           "installazione del programma.");
 }
 
+QString ArchiveNotRestoredText()
+{
+    return QStringLiteral("Attenzione: non è stato possibile salvare la scheda né riportare l'archivio allo stato "
+                          "precedente: la scheda memorizzata in archivio potrebbe essere danneggiata.\n\r\n\r"
+                          "Quando sarà di nuovo possibile scrivere nella cartella di installazione del programma, "
+                          "salvare ancora la scheda per memorizzarla per intero.");
+}
+
 QString ExportFailureText()
 {
     return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"

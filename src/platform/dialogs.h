@@ -57,5 +57,9 @@ inline int ShowModal(QDialog& dialog) { return Host().ShowModal(dialog); }
 QString ArchiveFailureText();
 QString ExportFailureText();
 void ShowArchiveFailure(MsgKind kind = MsgKind::Warning);
+// The warning of a card's "Salva" when the card could not be written and
+// the archive could not be brought back as it was either
+// (common::ArchiveRestoreError): the stored card may be damaged.
+QString ArchiveNotRestoredText();
 
 }  // namespace platform

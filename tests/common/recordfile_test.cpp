@@ -153,34 +153,64 @@ protected:
     }
 };
 
-// Whatever step fails, a rewrite leaves the record it replaces byte for byte;
-// only when even the old bytes cannot go back does the failure say so.
-TEST_F(RecordFileFaultTest, ARewriteFailingAtAnyStepPutsTheOldRecordBack)
+// A write failing once at any step, whether it rewrites a record, appends
+// one or appends over a partial record an earlier crash left at the end:
+// every byte of the file is as before, the failure is an ordinary one, and
+// the same write goes through once the disk works.
+TEST_F(RecordFileFaultTest, AWriteFailingOnceAtAnyStepLeavesEveryByteAsItWas)
+{
+    const QByteArray tail = QByteArray("zzzzzzz");  // 7 bytes, more than the short write's 5
+    struct Kind {
+        const char* name;
+        QByteArray file;
+        int index;
+        QByteArray after;  // once the write goes through
+    };
+    const Kind kinds[] = {
+        {"rewrite", before, 1, before.left(kSize) + record + before.mid(2 * kSize)},
+        {"append", before, 3, before + record},
+        {"append over a partial tail", before + tail, 3, before + record},
+    };
+    for (const Kind& k : kinds) {
+        for (const auto& [step, name] : kArchiveSteps) {
+            const std::string what = std::string(k.name) + ", " + name;
+            Put(k.file);
+            {
+                ArchiveFault fault(step, false, 5);
+                EXPECT_EQ(Name(WriteAndClose(Path(), kSize, k.index, record)), Name(Outcome::Failed)) << what;
+                EXPECT_EQ(fault.Hits(), 1) << what;
+            }
+            EXPECT_EQ(Bytes(), k.file) << what;
+            EXPECT_EQ(CountRecords(Path(), kSize), 3) << what;
+            EXPECT_EQ(Name(WriteAndClose(Path(), kSize, k.index, record)), Name(Outcome::Written)) << what;
+            EXPECT_EQ(Bytes(), k.after) << what;
+        }
+    }
+}
+
+// A rewrite on a disk that keeps refusing: only when even the old bytes
+// cannot go back does the failure say so.
+TEST_F(RecordFileFaultTest, ARewriteOnADiskThatKeepsRefusingSaysWhenTheOldRecordCannotGoBack)
 {
     struct Case {
         ArchiveStep step;
-        bool always;
         Outcome outcome;
         bool unchanged;
     };
     const Case cases[] = {
-        {ArchiveStep::WriteAtOnce, false, Outcome::Failed, true},
-        {ArchiveStep::WriteShort, false, Outcome::Failed, true},
-        {ArchiveStep::Sync, false, Outcome::Failed, true},
-        {ArchiveStep::Close, false, Outcome::Failed, true},
         // nothing reached the file: nothing to put back
-        {ArchiveStep::WriteAtOnce, true, Outcome::Failed, true},
-        {ArchiveStep::WriteShort, true, Outcome::NotPutBack, false},
+        {ArchiveStep::WriteAtOnce, Outcome::Failed, true},
+        {ArchiveStep::WriteShort, Outcome::NotPutBack, false},
         // the old bytes are back, but the disk never confirmed them
-        {ArchiveStep::Sync, true, Outcome::NotPutBack, true},
+        {ArchiveStep::Sync, Outcome::NotPutBack, true},
         // once synced, the old bytes need no close to stay
-        {ArchiveStep::Close, true, Outcome::Failed, true},
+        {ArchiveStep::Close, Outcome::Failed, true},
     };
     for (const Case& c : cases) {
-        const std::string what = std::string(kArchiveSteps[int(c.step)].name) + (c.always ? ", always" : ", once");
+        const std::string what = kArchiveSteps[int(c.step)].name;
         Put(before);
         {
-            ArchiveFault fault(c.step, c.always, 5);
+            ArchiveFault fault(c.step, true, 5);
             EXPECT_EQ(Name(WriteAndClose(Path(), kSize, 1, record)), Name(c.outcome)) << what;
             EXPECT_GE(fault.Hits(), 1) << what;
         }
@@ -194,32 +224,105 @@ TEST_F(RecordFileFaultTest, ARewriteFailingAtAnyStepPutsTheOldRecordBack)
     }
 }
 
-// Two records rewritten through one descriptor both go back when it cannot
-// be closed, the latest first, so the bytes they held at opening are what stays.
-TEST_F(RecordFileFaultTest, AFailingCloseBringsBackEveryRecordRewrittenSinceOpening)
+// An append whose file cannot be brought back (it cannot be cut shorter,
+// the cut cannot be synced, the partial record it wrote over cannot be
+// written back) says so; one that wrote nothing, or was cut back and
+// synced, is an ordinary failure.
+TEST_F(RecordFileFaultTest, AnAppendThatCannotBeCutBackSaysSo)
 {
+    const QByteArray tail = QByteArray("zzzzzzz");
+    struct Case {
+        ArchiveStep step;
+        bool always;
+        bool refuseCutBack;
+        bool withTail;
+        Outcome outcome;
+        QByteArray left;  // the file afterwards
+    };
+    const Case cases[] = {
+        {ArchiveStep::WriteAtOnce, false, true, false, Outcome::Failed, before},
+        {ArchiveStep::WriteShort, false, true, false, Outcome::NotPutBack, before + record.left(5)},
+        {ArchiveStep::Sync, false, true, false, Outcome::NotPutBack, before + record},
+        {ArchiveStep::Close, false, true, false, Outcome::NotPutBack, before + record},
+        {ArchiveStep::WriteAtOnce, true, false, true, Outcome::Failed, before + tail},
+        // cutting a file shorter writes nothing: a full disk allows it
+        {ArchiveStep::WriteShort, true, false, false, Outcome::Failed, before},
+        // but the tail written over cannot go back
+        {ArchiveStep::WriteShort, true, false, true, Outcome::NotPutBack, before + record.left(5) + tail.mid(5)},
+        // cut back, but the disk never confirmed it
+        {ArchiveStep::Sync, true, false, false, Outcome::NotPutBack, before},
+        {ArchiveStep::Close, true, false, true, Outcome::Failed, before + tail},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(kArchiveSteps[int(c.step)].name) + (c.always ? ", always" : ", once") +
+                                 (c.refuseCutBack ? ", no cut" : "") + (c.withTail ? ", over a tail" : "");
+        Put(c.withTail ? before + tail : before);
+        {
+            ArchiveFault fault(c.step, c.always, 5);
+            if (c.refuseCutBack)
+                fault.RefuseCutBack();
+            EXPECT_EQ(Name(WriteAndClose(Path(), kSize, 3, record)), Name(c.outcome)) << what;
+            EXPECT_GE(fault.Hits(), 1) << what;
+        }
+        EXPECT_EQ(Bytes(), c.left) << what;
+    }
+}
+
+// Records rewritten and appended through one descriptor all go back when it
+// cannot be closed: the rewritten ones to the bytes they held at opening,
+// the latest first, the appended ones cut off, and the partial record the
+// first append wrote over put back, so the file is what it was at opening.
+TEST_F(RecordFileFaultTest, AFailingCloseBringsBackEveryRecordWrittenSinceOpening)
+{
+    const QByteArray atOpening = before + QByteArray("zzzzzzz");
+    Put(atOpening);
     ArchiveFault fault(ArchiveStep::Close);
     RecordFile f(Path(), kSize);
     f.Open();
     f.Write(0, record);
+    f.Append(QByteArray(kSize, 'd'));
     f.Write(2, record);
+    f.Append(QByteArray(kSize, 'e'));
+    f.Write(3, QByteArray(kSize, 'D'));  // the first record appended, over the old tail
     f.Write(0, QByteArray(kSize, 'M'));
+    ASSERT_EQ(f.Count(), 5);
     EXPECT_THROW(f.Close(), ArchiveError);
     EXPECT_FALSE(f.IsOpen());
     EXPECT_EQ(fault.Hits(), 1);
-    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(Bytes(), atOpening);
 }
 
-// An append that fails leaves at most a part of its record after the last
-// whole one: not counted, never read, and the next append writes over it.
-TEST_F(RecordFileFaultTest, AFailedAppendLeavesAPartialTailTheNextAppendWritesOver)
+TEST_F(RecordFileFaultTest, AFailingCloseThatCannotCutBackTheAppendsSaysSo)
+{
+    ArchiveFault fault(ArchiveStep::Close);
+    fault.RefuseCutBack();
+    RecordFile f(Path(), kSize);
+    f.Open();
+    f.Append(record);
+    EXPECT_THROW(f.Close(), ArchiveRestoreError);
+    EXPECT_GE(fault.CutsRefused(), 1);
+    EXPECT_EQ(Bytes(), before + record);
+}
+
+// A failed append leaves no part of its record behind. A partial record
+// already at the end (from a crash, or an older program) is not counted,
+// never read, and the next append writes over it.
+TEST_F(RecordFileFaultTest, AFailedAppendLeavesNoPartialTailAnOldOneIsWrittenOver)
 {
     {
         ArchiveFault fault(ArchiveStep::WriteShort, true, 5);
         EXPECT_EQ(Name(WriteAndClose(Path(), kSize, 3, record)), Name(Outcome::Failed));
     }
-    EXPECT_EQ(Bytes(), before + record.left(5));
+    EXPECT_EQ(Bytes(), before);
+
+    Put(before + record.left(5));
     EXPECT_EQ(CountRecords(Path(), kSize), 3);
+    {
+        RecordFile f(Path(), kSize);
+        f.Open();
+        EXPECT_THROW(f.Read(3), ArchiveError);
+        f.Close();
+    }
     EXPECT_EQ(Name(WriteAndClose(Path(), kSize, 3, QByteArray(kSize, 'd'))), Name(Outcome::Written));
     EXPECT_EQ(Bytes(), before + QByteArray(kSize, 'd'));
 }
@@ -242,4 +345,24 @@ TEST(RecordFileFullDisk, ARewriteStoppedByAFullDiskLeavesTheOldRecord)
               Name(Outcome::Failed));
     EXPECT_EQ(disk.Read("Magazzino.pro"), before);
     EXPECT_EQ(disk.Files(), QStringList{"Magazzino.pro"});
+}
+
+// A real full disk: an append fills the free part of the file's last block
+// and stops there with "no space left on device"; the file is cut back to
+// its old size.
+TEST(RecordFileFullDisk, AnAppendStoppedByAFullDiskLeavesTheFileAsItWas)
+{
+    FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    constexpr int kSize = 4043;
+    QByteArray before(kSize, '\0');
+    for (int i = 0; i < kSize; ++i)
+        before[i] = char('a' + i % 26);
+    disk.Write("Clienti.pro", before);
+    ASSERT_TRUE(disk.Fill());
+    EXPECT_EQ(Name(WriteAndClose(disk.Path("Clienti.pro"), kSize, 1, QByteArray(kSize, 'N'))),
+              Name(Outcome::Failed));
+    EXPECT_EQ(disk.Read("Clienti.pro"), before);
+    EXPECT_EQ(disk.Files(), QStringList{"Clienti.pro"});
 }

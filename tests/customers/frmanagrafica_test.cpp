@@ -16,6 +16,7 @@
 #include "shell/frmguida.h"
 #include "test_folder.h"
 #include "utente.h"
+#include "write_failures.h"
 
 #include <QDialog>
 #include <QApplication>
@@ -49,7 +50,6 @@ const QString kInserita = QStringLiteral("La scheda corrente è stata inserita i
 const QString kModificata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kACapo = QStringLiteral("\n\r\n\r");
-
 class FrmAnagraficaTest : public ::testing::Test {
 protected:
     TestFolder folder{QDate(2025, 3, 5)};
@@ -482,6 +482,70 @@ TEST_F(FrmAnagraficaTest, ArchiveFailuresAreErrorBoxesInEveryOperation)
         EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
         EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
     }
+}
+
+// A new customer whose "Salva" fails at the sync or at the close stores
+// nothing: the next "Salva" stores the customer once, at the next position.
+TEST_F(FrmAnagraficaTest, AFailedSaveOfANewCardLeavesNothingBehind)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    for (ArchiveStep step : {ArchiveStep::Sync, ArchiveStep::Close}) {
+        SCOPED_TRACE(kArchiveSteps[int(step)].name);
+        const QByteArray prima = CreaArchivio(3);
+        utente::Clic(frm->cmdNuovo);
+        ASSERT_EQ(Fuoco(), frm->txtCognome);
+        utente::Digita(QStringLiteral("Rossi"));
+        utente::Tasto(Qt::Key_Return);
+        utente::Digita(QStringLiteral("Mario"));
+        host.Clear();
+        {
+            ArchiveFault fault(step);
+            utente::Clic(frm->cmdSalva);
+            EXPECT_EQ(fault.Hits(), 1);
+        }
+        EXPECT_EQ(Archivio(), prima);
+        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+
+        utente::Clic(frm->cmdSalva);
+        EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile, kInserita}));
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
+        EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("4"));
+        const QByteArray dopo = Archivio();
+        ASSERT_EQ(dopo.size(), 4 * 4043);
+        EXPECT_EQ(dopo.left(3 * 4043), prima);
+        EXPECT_EQ(dopo.mid(3 * 4043, 6), QByteArray("\x05Rossi"));
+        EXPECT_EQ(dopo.mid(3 * 4043 + 51, 6), QByteArray("\x05Mario"));
+    }
+}
+
+// A card rewritten while the disk refuses every sync: its old bytes cannot
+// be confirmed on disk either, so the warning says the stored card may be
+// damaged and is to be saved again; no success, and the position stays.
+TEST_F(FrmAnagraficaTest, ARewriteThatCannotBePutBackSaysTheStoredCardMayBeDamaged)
+{
+    CreaArchivio(3);
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    utente::Clic(frm->cmdPrimo);
+    utente::Clic(frm->cmdAvanti);
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    frm->txtNote->setFocus();
+    utente::Digita(QStringLiteral("nota"));
+    host.Clear();
+    {
+        ArchiveFault fault(ArchiveStep::Sync, true);
+        utente::Clic(frm->cmdSalva);
+        EXPECT_GE(fault.Hits(), 1);
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
+    EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata);
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+
+    // once the disk works, saving again stores it whole
+    utente::Clic(frm->cmdSalva);
+    EXPECT_EQ(host.LastText(), kModificata);
+    EXPECT_EQ(Archivio().mid(4043 + 1783, 5), QByteArray("\x04nota"));
 }
 
 // --- browsing --------------------------------------------------------------------

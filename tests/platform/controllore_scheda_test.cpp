@@ -34,7 +34,6 @@ const QString kInserita = QStringLiteral("La scheda corrente è stata inserita i
 const QString kModificata =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
-
 class ControlloreSchedaTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -252,10 +251,10 @@ TEST_F(ControlloreSchedaTest, TheMessagesAreTheCardsOwn)
 }
 
 // "Salva" over a stored card whose write fails at any step, once or for
-// good: the stored record stays byte for byte as it was (or, when even its
-// old bytes cannot go back, the save still reports a failure), the user sees
-// the archive-failure message and never a success, and the card keeps its
-// position and its text.
+// good: the stored record stays byte for byte as it was and the user sees
+// the archive-failure message; when even its old bytes cannot go back, the
+// warning that the stored card may be damaged and is to be saved again.
+// Never a success, and the card keeps its position and its text.
 TEST_F(ControlloreSchedaTest, SalvaOverAStoredCardFailingAtAnyStepKeepsTheOldRecord)
 {
     Archivio({"uno", "due", "tre"});
@@ -263,6 +262,9 @@ TEST_F(ControlloreSchedaTest, SalvaOverAStoredCardFailingAtAnyStepKeepsTheOldRec
     for (bool always : {false, true}) {
         for (const auto& [step, name] : kArchiveSteps) {
             const std::string what = std::string(name) + (always ? ", always" : ", once");
+            // the old bytes cannot go back after a write cut short for good,
+            // nor be synced when no sync ever works
+            const bool nonRipristinata = always && (step == ArchiveStep::WriteShort || step == ArchiveStep::Sync);
             host.Clear();
             campo = QStringLiteral("nuovo");
             posizione = QStringLiteral("2");
@@ -273,7 +275,7 @@ TEST_F(ControlloreSchedaTest, SalvaOverAStoredCardFailingAtAnyStepKeepsTheOldRec
             }
             ASSERT_EQ(host.messages.size(), 1u) << what;
             EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << what;
-            EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile) << what;
+            EXPECT_EQ(host.messages[0].text, nonRipristinata ? kSchedaForseDanneggiata : kArchivioInaccessibile) << what;
             EXPECT_EQ(posizione, QStringLiteral("2")) << what;
             EXPECT_EQ(campo, QStringLiteral("nuovo")) << what;
             EXPECT_EQ(mostrate, 0) << what;
@@ -290,4 +292,64 @@ TEST_F(ControlloreSchedaTest, SalvaOverAStoredCardFailingAtAnyStepKeepsTheOldRec
     EXPECT_TRUE(card.Salva());
     EXPECT_EQ(host.Texts(), std::vector<QString>{kModificata});
     EXPECT_EQ(Bytes().mid(8, 8), Scheda{QStringLiteral("nuovo")}.Encode());
+}
+
+// "Salva" of a new card failing once at any step stores nothing: the
+// archive is byte for byte as before, the position label stays empty, and
+// the next "Salva" stores the card once, at the next position.
+TEST_F(ControlloreSchedaTest, SalvaOfANewCardFailingAtAnyStepStoresNothing)
+{
+    for (const auto& [step, name] : kArchiveSteps) {
+        Archivio({"uno", "due"});
+        const QByteArray prima = Bytes();
+        host.Clear();
+        campo = QStringLiteral("tre");
+        posizione.clear();
+        {
+            ArchiveFault fault(step, false, 3);
+            EXPECT_FALSE(card.Salva()) << name;
+            EXPECT_EQ(fault.Hits(), 1) << name;
+        }
+        EXPECT_EQ(Bytes(), prima) << name;
+        EXPECT_TRUE(posizione.isEmpty()) << name;
+        EXPECT_TRUE(card.Salva()) << name;
+        EXPECT_EQ(posizione, QStringLiteral("3")) << name;
+        EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile, kInserita})) << name;
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << name;
+        EXPECT_EQ(Bytes(), prima + Scheda{QStringLiteral("tre")}.Encode()) << name;
+    }
+}
+
+// A save that cannot bring the archive back, over a stored card or for a
+// new one, warns in the card's own box for a failed "Salva" that the stored
+// card may be damaged; no success, and the position label keeps its text.
+TEST_F(ControlloreSchedaTest, ASaveThatCannotBringTheArchiveBackWarnsInTheCardsBox)
+{
+    card.tipiFallimento.salva = MsgKind::Error;
+    struct Caso {
+        const char* posizione;
+        ArchiveStep step;
+        bool refuseCutBack;
+    };
+    const Caso casi[] = {
+        {"2", ArchiveStep::Sync, false},    // the old bytes go back but never reach the disk
+        {"", ArchiveStep::Sync, true},      // the appended record cannot be cut off
+        {"", ArchiveStep::Close, true},
+    };
+    for (const Caso& c : casi) {
+        Archivio({"uno", "due"});
+        host.Clear();
+        campo = QStringLiteral("nuovo");
+        posizione = QString::fromLatin1(c.posizione);
+        {
+            ArchiveFault fault(c.step, !c.refuseCutBack, 3);
+            if (c.refuseCutBack)
+                fault.RefuseCutBack();
+            EXPECT_FALSE(card.Salva()) << c.posizione;
+        }
+        ASSERT_EQ(host.messages.size(), 1u) << c.posizione;
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Error) << c.posizione;
+        EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata) << c.posizione;
+        EXPECT_EQ(posizione, QString::fromLatin1(c.posizione));
+    }
 }

@@ -16,6 +16,7 @@
 #include "shell/frmguida.h"
 #include "test_folder.h"
 #include "utente.h"
+#include "write_failures.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -43,7 +44,6 @@ namespace {
 const QString kInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kModificata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
-
 // A record built from literal offsets, independently of the encoder.
 QByteArray RecordAMano(const std::map<int, QByteArray>& campi, bool saldata)
 {
@@ -768,6 +768,75 @@ TEST_F(FrmRicevuteTest, ArchiveFailuresUseEachButtonsBoxType)
     EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
     EXPECT_EQ(host.messages[0].text, kArchivioInaccessibile);
     EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+}
+
+// A new receipt whose "Salva" fails at the sync or at the close stores
+// nothing: the next "Salva" stores it once, at the next position, and
+// "Nuovo" then numbers from the receipts really stored.
+TEST_F(FrmRicevuteTest, AFailedSaveOfANewReceiptLeavesNothingBehind)
+{
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    for (ArchiveStep step : {ArchiveStep::Sync, ArchiveStep::Close}) {
+        SCOPED_TRACE(kArchiveSteps[int(step)].name);
+        CreaArchivio(4);
+        const QByteArray prima = Archivio();
+        utente::Clic(frm->cmdNuovo);
+        ASSERT_EQ(frm->txtNumRic->text(), QStringLiteral("5"));
+        ASSERT_EQ(QApplication::focusWidget(), frm->txtCliente);
+        utente::Digita(QStringLiteral("Rossi Mario"));
+        host.Clear();
+        {
+            ArchiveFault fault(step);
+            utente::Clic(frm->cmdSalva);
+            EXPECT_EQ(fault.Hits(), 1);
+        }
+        EXPECT_EQ(Archivio(), prima);
+        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+
+        utente::Clic(frm->cmdSalva);
+        EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile, kInserita}));
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+        EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("5"));
+        const QByteArray dopo = Archivio();
+        ASSERT_EQ(dopo.size(), 5 * 3077);
+        EXPECT_EQ(dopo.left(4 * 3077), prima);
+        EXPECT_EQ(dopo.mid(4 * 3077, 2), QByteArray("\x01" "5"));
+        EXPECT_EQ(dopo.mid(4 * 3077 + 385, 12), QByteArray("\x0B" "Rossi Mario"));
+
+        utente::Clic(frm->cmdNuovo);
+        EXPECT_EQ(frm->txtNumRic->text(), QStringLiteral("6"));
+    }
+}
+
+// A receipt rewritten while the disk refuses every sync: its old bytes
+// cannot be confirmed on disk either, so the warning says the stored
+// receipt may be damaged and is to be saved again; no success, and the
+// position stays.
+TEST_F(FrmRicevuteTest, ARewriteThatCannotBePutBackSaysTheStoredReceiptMayBeDamaged)
+{
+    CreaArchivio(3);
+    ASSERT_TRUE(utente::MostraAttiva(frm.get()));
+    utente::Clic(frm->cmdPrimo);
+    utente::Clic(frm->cmdAvanti);
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    frm->txtNote->setFocus();
+    utente::Digita(QStringLiteral("nota"));
+    host.Clear();
+    {
+        ArchiveFault fault(ArchiveStep::Sync, true);
+        utente::Clic(frm->cmdSalva);
+        EXPECT_GE(fault.Hits(), 1);
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata);
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+
+    // once the disk works, saving again stores it whole
+    utente::Clic(frm->cmdSalva);
+    EXPECT_EQ(host.LastText(), kModificata);
+    EXPECT_EQ(Archivio().mid(3077 + 769, 5), QByteArray("\x04nota"));
 }
 
 // --- showing and closing: the settings file -------------------------------

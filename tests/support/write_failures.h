@@ -5,7 +5,8 @@
 // write, flush, sync, close or rename), as long as it lives.
 //
 // ArchiveFault makes one step of writing a record file (common::RecordFile,
-// behind every archive) fail on its descriptor, as long as it lives.
+// behind every archive) fail on its descriptor, and can refuse cutting the
+// file back, as long as it lives.
 //
 // FullDisk is a real full disk for one test: a small tmpfs mounted on a temporary
 // folder (which needs the superuser, as in CI), with a program folder
@@ -75,6 +76,8 @@ inline const WriteStepName kWriteSteps[] = {
 // Once, only the first such call fails, so putting the old bytes back can
 // work; always, every such call fails, and after the short write every
 // later write fails with ENOSPC, so nothing can be put back.
+// RefuseCutBack() also makes every ftruncate(2) fail with EIO, so a file
+// cannot be cut back to an older size.
 enum class ArchiveStep { WriteAtOnce, WriteShort, Sync, Close };
 
 struct ArchiveStepName {
@@ -126,6 +129,14 @@ public:
                 }
                 return r;
             },
+            [this](int fd, off_t size) {
+                if (m_refuseCutBack) {
+                    ++m_cutsRefused;
+                    errno = EIO;
+                    return -1;
+                }
+                return ::ftruncate(fd, size);
+            },
         });
     }
     ~ArchiveFault() { common::SetArchiveCalls({}); }
@@ -134,6 +145,9 @@ public:
 
     // How many calls were made to fail.
     int Hits() const { return m_hits; }
+    void RefuseCutBack() { m_refuseCutBack = true; }
+    // How many ftruncate(2) calls were refused.
+    int CutsRefused() const { return m_cutsRefused; }
 
 private:
     bool Strikes()
@@ -149,6 +163,8 @@ private:
     size_t m_bytes;
     int m_hits = 0;
     bool m_full = false;
+    bool m_refuseCutBack = false;
+    int m_cutsRefused = 0;
     std::set<int> m_written;
 };
 

@@ -36,7 +36,6 @@ const QString kInserita = QStringLiteral("La scheda corrente è stata inserita i
 const QString kModificata = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kArchivio = QStringLiteral("Magazzino.pro");
-
 // One field of a record read at its literal offset, independently of the
 // decoder.
 QByteArray CampoSu(const QByteArray& archivio, int record, int offset)
@@ -61,6 +60,17 @@ protected:
 
     QWidget* Fuoco() const { return frm->focusWidget(); }
     QByteArray Archivio() const { return folder.Read(kArchivio); }
+    // The card active, out of its maximised state at its full size, so
+    // that a click reaches every button (the test screen is smaller than
+    // the card).
+    bool AttivaIntera()
+    {
+        if (!utente::MostraAttiva(frm.get()))
+            return false;
+        frm->setWindowState(Qt::WindowNoState);
+        frm->resize(1015, 712);
+        return frm->childAt(frm->cmdSalva->mapTo(frm.get(), frm->cmdSalva->rect().center())) == frm->cmdSalva;
+    }
 
     // An archive of n items with codes "ART1"... and the given extras.
     void CreaArchivio(int n)
@@ -592,6 +602,69 @@ TEST_F(FrmMagazzinoTest, ASaveFailingAtAnyStepLeavesTheStoredItemAndShowsNoSucce
     frm->cmdSalvaClick();
     EXPECT_EQ(host.Texts(), std::vector<QString>{kModificata});
     EXPECT_EQ(CampoSu(Archivio(), 1, 2615), QByteArray("nota riscritta a disco guasto"));
+}
+
+// A new item whose "Salva" fails at the sync or at the close stores
+// nothing: the next "Salva" stores the item once, at the next position.
+TEST_F(FrmMagazzinoTest, AFailedSaveOfANewCardLeavesNothingBehind)
+{
+    ASSERT_TRUE(AttivaIntera());
+    for (ArchiveStep step : {ArchiveStep::Sync, ArchiveStep::Close}) {
+        SCOPED_TRACE(kArchiveSteps[int(step)].name);
+        CreaArchivio(3);
+        const QByteArray prima = Archivio();
+        utente::Clic(frm->cmdNuovo);
+        ASSERT_EQ(Fuoco(), frm->txtCodice);
+        utente::Digita(QStringLiteral("ART9"));
+        host.Clear();
+        {
+            ArchiveFault fault(step);
+            utente::Clic(frm->cmdSalva);
+            EXPECT_EQ(fault.Hits(), 1);
+        }
+        EXPECT_EQ(Archivio(), prima);
+        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
+
+        utente::Clic(frm->cmdSalva);
+        EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile, kInserita}));
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+        EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("4"));
+        const QByteArray dopo = Archivio();
+        ASSERT_EQ(dopo.size(), 4 * 4874);
+        EXPECT_EQ(dopo.left(3 * 4874), prima);
+        EXPECT_EQ(CampoSu(dopo, 3, 0), QByteArray("ART9"));
+    }
+}
+
+// An item rewritten while the disk refuses every sync: its old bytes
+// cannot be confirmed on disk either, so the warning says the stored card
+// may be damaged and is to be saved again; no success, and the position
+// stays.
+TEST_F(FrmMagazzinoTest, ARewriteThatCannotBePutBackSaysTheStoredCardMayBeDamaged)
+{
+    CreaArchivio(3);
+    ASSERT_TRUE(AttivaIntera());
+    utente::Clic(frm->cmdPrimo);
+    utente::Clic(frm->cmdAvanti);
+    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+    frm->txtNote->setFocus();
+    utente::Digita(QStringLiteral("nota"));
+    host.Clear();
+    {
+        ArchiveFault fault(ArchiveStep::Sync, true);
+        utente::Clic(frm->cmdSalva);
+        EXPECT_GE(fault.Hits(), 1);
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
+    EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata);
+    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
+
+    // once the disk works, saving again stores it whole
+    utente::Clic(frm->cmdSalva);
+    EXPECT_EQ(host.LastText(), kModificata);
+    EXPECT_EQ(CampoSu(Archivio(), 1, 2615), QByteArray("nota"));
 }
 
 // ---------------------------------------------------------------------------
