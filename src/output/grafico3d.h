@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -40,7 +41,7 @@ public:
         QString nome;
         Tipo tipo = Tipo::Barre;
         std::vector<Punto> punti;
-        bool marche = true;  // the values written above the bars
+        bool marche = true;  // the values written above the bars, or on or beside the slices
     };
 
     // A caption of the chart: its text, font (in points) and colour.
@@ -81,6 +82,13 @@ public:
         int punto = -1;  // the point it belongs to, if any
     };
 
+    // A leader line of the pie: from the edge of a slice too narrow for its
+    // value to the value written beside the pie.
+    struct Richiamo {
+        int punto;
+        QLineF linea;
+    };
+
     // Where everything of the picture goes for a given size.
     struct Impaginazione {
         QSizeF dimensione;
@@ -96,11 +104,13 @@ public:
         QPointF profonditaBarre;
         std::vector<QRectF> barre;
         std::vector<std::pair<double, double>> tacche;  // value and height of each grid line
-        // Pie: the top face, the rim's height and each slice's start and
-        // span, in degrees clockwise from twelve o'clock.
+        // Pie: the top face, the rim's height, each slice's start and span,
+        // in degrees clockwise from twelve o'clock, and the leader lines of
+        // the values written beside the pie.
         QRectF ellisse;
         double bordo = 0;
         std::vector<std::pair<double, double>> fette;
+        std::vector<Richiamo> richiami;
     };
 
     Impaginazione Impagina(QSizeF dimensione) const;
