@@ -169,11 +169,11 @@ struct Sagoma {
     // Where a slice's edge is seen `gradi` clockwise from twelve o'clock:
     // on the top face on the far half, on the rim's lower edge on the near
     // half, where the rim hides the top face's edge.
-    QPointF Bordo(double gradi, double fuori = 0) const
+    QPointF Bordo(double gradi) const
     {
         const double g = std::fmod(gradi, 360.0);
         const bool vicino = g > 90 && g < 270;
-        return SuEllisse((vicino ? Sotto() : sopra).adjusted(-fuori, -fuori, fuori, fuori), gradi);
+        return SuEllisse(vicino ? Sotto() : sopra, gradi);
     }
     // The outward direction, as a unit vector, square to the edge at a
     // point of it.

@@ -2,9 +2,11 @@
 // A chart of one series of points (a value, a label and a colour each) in
 // an oblique 3D view with no perspective: bars standing on a floor in
 // front of a back wall, every bar as deep as the others, or a tilted pie
-// with its rim on the near half. The chart's title, its foot and its legend
-// (at the bottom, under its own title) belong to the chart. Every text is
-// drawn as text, so a printout keeps it searchable.
+// with its rim on the near half. Each point's value stands above its bar,
+// or on its slice, or beside the pie joined to its slice by a leader line
+// where the slice is too narrow for it. The chart's title, its foot and its
+// legend (at the bottom, under its own title) belong to the chart. Every
+// text is drawn as text, so a printout keeps it searchable.
 //
 // The picture is laid out for the view's own size; printing draws that very
 // picture scaled onto the page, so screen and paper show the same chart.
