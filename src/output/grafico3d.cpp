@@ -8,7 +8,9 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
 
 namespace output {
 
@@ -26,11 +28,15 @@ const QColor kPavimento(224, 224, 230);
 const QColor kBordoMuri(170, 170, 178);
 const QColor kGriglia(208, 208, 214);
 const QColor kTestoAsse(70, 70, 70);
+const QColor kRichiamo(90, 90, 90);
 
 // The pie's top face is this much as high as wide, and its rim is this
 // share of its width.
 constexpr double kInclinazione = 0.5;
 constexpr double kSpessore = 0.06;
+
+// The bars are this share as deep as the walls.
+constexpr double kProfonditaBarre = 0.7;
 
 QFont InPixel(QFont f)
 {
@@ -144,9 +150,350 @@ double AngoloSuEllisse(const QRectF& e, const QPointF& p, bool* dentro)
     return g < 0 ? g + 360 : g;
 }
 
+// Black or white, whichever reads better on the colour: by the colour's
+// brightness to the eye, so that white goes on pure blue or red as well.
 QColor ColoreTestoSu(const QColor& sfondo)
 {
-    return sfondo.lightnessF() < 0.45 ? Qt::white : Qt::black;
+    const double luce = 0.299 * sfondo.redF() + 0.587 * sfondo.greenF() + 0.114 * sfondo.blueF();
+    return luce < 0.5 ? Qt::white : Qt::black;
+}
+
+// The pie as the eye sees it: the top face, the rim's band under it and the
+// edge of the bottom face.
+struct Sagoma {
+    QRectF sopra;
+    double bordo;
+
+    QRectF Sotto() const { return sopra.translated(0, bordo); }
+    QRectF Fascia() const { return QRectF(sopra.left(), sopra.center().y(), sopra.width(), bordo); }
+    // Where a slice's edge is seen `gradi` clockwise from twelve o'clock:
+    // on the top face on the far half, on the rim's lower edge on the near
+    // half, where the rim hides the top face's edge.
+    QPointF Bordo(double gradi) const
+    {
+        const double g = std::fmod(gradi, 360.0);
+        const bool vicino = g > 90 && g < 270;
+        return SuEllisse(vicino ? Sotto() : sopra, gradi);
+    }
+    // The outward direction, as a unit vector, square to the edge at a
+    // point of it.
+    QPointF Normale(QPointF p) const
+    {
+        const QRectF& e = p.y() > sopra.center().y() + bordo / 2 ? Sotto() : sopra;
+        const double a = e.width() / 2, b = e.height() / 2;
+        const QPointF n((p.x() - e.center().x()) / (a * a), (p.y() - e.center().y()) / (b * b));
+        const double l = std::hypot(n.x(), n.y());
+        return l > 0 ? n / l : QPointF(0, -1);
+    }
+};
+
+// Whether a rectangle and the inside of an ellipse share a point: in the
+// ellipse's own scale the ellipse is the unit disc.
+bool RettInEllisse(const QRectF& r, const QRectF& e)
+{
+    const double a = e.width() / 2, b = e.height() / 2;
+    if (a <= 0 || b <= 0)
+        return false;
+    const double x = std::clamp(0.0, (r.left() - e.center().x()) / a, (r.right() - e.center().x()) / a);
+    const double y = std::clamp(0.0, (r.top() - e.center().y()) / b, (r.bottom() - e.center().y()) / b);
+    return x * x + y * y < 1;
+}
+
+// Whether the segment from `p` to `q` passes inside an ellipse.
+bool SegmentoInEllisse(QPointF p, QPointF q, const QRectF& e)
+{
+    const double a = e.width() / 2, b = e.height() / 2;
+    if (a <= 0 || b <= 0)
+        return false;
+    const QPointF c = e.center();
+    const QPointF u((p.x() - c.x()) / a, (p.y() - c.y()) / b);
+    const QPointF d((q.x() - p.x()) / a, (q.y() - p.y()) / b);
+    const double dd = QPointF::dotProduct(d, d);
+    const double t = dd > 0 ? std::clamp(-QPointF::dotProduct(u, d) / dd, 0.0, 1.0) : 0.0;
+    const QPointF v = u + d * t;
+    return QPointF::dotProduct(v, v) < 1;
+}
+
+// Whether the segment from `p` to `q` has a point inside a rectangle
+// (its edges included).
+bool SegmentoInRett(QPointF p, QPointF q, const QRectF& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    const double lati[4][2] = {{-dx, p.x() - r.left()},
+                               {dx, r.right() - p.x()},
+                               {-dy, p.y() - r.top()},
+                               {dy, r.bottom() - p.y()}};
+    for (const auto& [pp, qq] : lati) {
+        if (pp == 0) {
+            if (qq < 0)
+                return false;
+            continue;
+        }
+        const double t = qq / pp;
+        if (pp < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Whether two segments cross or touch.
+bool SegmentiSiToccano(const QLineF& a, const QLineF& b)
+{
+    return a.intersects(b, nullptr) == QLineF::BoundedIntersection;
+}
+
+// The part of a leader line that counts against other lines: leaders of
+// adjacent narrow slices start from almost the same point.
+QLineF TrattoLibero(const QLineF& l)
+{
+    const double lunghezza = l.length();
+    if (lunghezza <= 4)
+        return QLineF(l.p2(), l.p2());
+    return QLineF(l.pointAt(4 / lunghezza), l.p2());
+}
+
+QPointF PuntoPiuVicino(const QRectF& r, QPointF p)
+{
+    return {std::clamp(p.x(), r.left(), r.right()), std::clamp(p.y(), r.top(), r.bottom())};
+}
+
+// The value mark of one slice.
+struct MarcaTorta {
+    int punto;
+    QString testo;
+    QColor colore;
+};
+
+// Whether a mark's text lies wholly on its slice: points all along its
+// edges inside the top face and within the slice's angle.
+bool SullaFetta(const QRectF& rett, const QRectF& e, double da, double ampiezza)
+{
+    for (int i = 0; i <= 8; ++i) {
+        const double k = i / 8.0;
+        for (const QPointF& p : {QPointF(rett.left() + k * rett.width(), rett.top()),
+                                 QPointF(rett.left() + k * rett.width(), rett.bottom()),
+                                 QPointF(rett.left(), rett.top() + k * rett.height()),
+                                 QPointF(rett.right(), rett.top() + k * rett.height())}) {
+            bool dentro = false;
+            double g = AngoloSuEllisse(e, p, &dentro);
+            if (g < da)
+                g += 360;
+            if (!dentro || (ampiezza < 360 && g > da + ampiezza))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Places every slice's value mark, clear of each other and of `ostacoli`,
+// inside `area`: on its slice where it fits there, else beside the pie,
+// joined to its slice's edge by a leader line that leaves the edge outwards
+// and crosses neither the pie nor another mark or line. The marks of
+// neighbouring narrow slices (one large month and many small ones put them
+// side by side) fan out in the slices' order on an arc around their edge.
+// Returns false when some mark found no such place; with `forza` that mark
+// is put at its nearest place beside the pie all the same.
+bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>>& fette,
+                const std::vector<MarcaTorta>& marche, const QFont& f, const std::vector<QRectF>& ostacoli,
+                const QRectF& area, bool forza, std::vector<TGrafico3D::Testo>& posti,
+                std::vector<TGrafico3D::Richiamo>& richiami)
+{
+    using Ruolo = TGrafico3D::Testo::Ruolo;
+    const QRectF& e = torta.sopra;
+    const double h = Altezza(f);
+    std::vector<QRectF> occupati = ostacoli;
+    // Marks keep a little space between them, more side by side than one
+    // above the other, so that each reads as a number of its own.
+    auto libero = [&](const QRectF& rett) {
+        const QRectF largo = rett.adjusted(-4, -1, 4, 1);
+        return std::none_of(occupati.begin(), occupati.end(), [&](const QRectF& o) { return o.intersects(largo); });
+    };
+
+    // On the slices first.
+    std::vector<const MarcaTorta*> fuori;
+    for (const MarcaTorta& m : marche) {
+        const auto [da, ampiezza] = fette[m.punto];
+        const double w = Larghezza(f, m.testo);
+        bool posta = false;
+        for (double raggio : {0.62, 0.5, 0.75, 0.4, 0.85}) {
+            const QPointF c = SuEllisse(QRectF(e.center() - QPointF(e.width() / 2 * raggio, e.height() / 2 * raggio),
+                                               QSizeF(e.width() * raggio, e.height() * raggio)),
+                                        da + ampiezza / 2);
+            const QRectF rett(c.x() - w / 2, c.y() - h / 2, w, h);
+            if (SullaFetta(rett, e, da, ampiezza) && libero(rett)) {
+                posti.push_back({m.testo, rett, f, ColoreTestoSu(m.colore), Ruolo::Valore, m.punto});
+                occupati.push_back(rett);
+                posta = true;
+                break;
+            }
+        }
+        if (!posta)
+            fuori.push_back(&m);
+    }
+
+    // The order for the marks beside the pie: cut the circle of slices at
+    // the widest gap between them, part it into groups of close slices,
+    // the largest group first, and each group from its middle outwards.
+    auto meta = [&](const MarcaTorta* m) { return fette[m->punto].first + fette[m->punto].second / 2; };
+    std::sort(fuori.begin(), fuori.end(), [&](auto* a, auto* b) { return meta(a) < meta(b); });
+    if (fuori.size() > 1) {
+        size_t taglio = 0;
+        double varco = -1;
+        for (size_t i = 0; i < fuori.size(); ++i) {
+            const double prossimo = i + 1 < fuori.size() ? meta(fuori[i + 1]) : meta(fuori[0]) + 360;
+            if (prossimo - meta(fuori[i]) > varco) {
+                varco = prossimo - meta(fuori[i]);
+                taglio = (i + 1) % fuori.size();
+            }
+        }
+        std::rotate(fuori.begin(), fuori.begin() + taglio, fuori.end());
+    }
+    std::vector<std::vector<const MarcaTorta*>> gruppi;
+    for (size_t i = 0; i < fuori.size(); ++i) {
+        const double distacco = i == 0 ? 360 : std::fmod(meta(fuori[i]) - meta(fuori[i - 1]) + 360, 360.0);
+        if (distacco > 20)
+            gruppi.emplace_back();
+        gruppi.back().push_back(fuori[i]);
+    }
+    std::stable_sort(gruppi.begin(), gruppi.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+
+    // A place beside the pie: the mark's rectangle and its leader line, from
+    // the slice's edge to the nearest point of the mark.
+    struct Posto {
+        double costo;
+        QRectF rett;
+        QLineF linea;
+        double gradi;  // where on its arc, clockwise from straight up
+    };
+    // The places on a flat arc `distanza` pixels above, and twice and a
+    // half as far beside, the slice's edge, all round it, each with the
+    // mark on the arc's outer side.
+    auto arco = [&](const MarcaTorta& m, double distanza) {
+        const double w = Larghezza(f, m.testo);
+        const QPointF ancora = torta.Bordo(meta(&m));
+        std::vector<Posto> r;
+        for (int k = 0; k < 180; ++k) {
+            const double rad = k * 2 * std::numbers::pi / 180;
+            const QPointF q = ancora + QPointF(2.5 * distanza * std::sin(rad), -distanza * std::cos(rad));
+            const QPointF c = q + QPointF(w / 2 * std::sin(rad), -h / 2 * std::cos(rad));
+            const QRectF rett(c.x() - w / 2, c.y() - h / 2, w, h);
+            const QLineF linea(ancora, PuntoPiuVicino(rett, ancora));
+            if (linea.length() >= 4 && area.contains(rett))
+                r.push_back({linea.length(), rett, linea, k * 2.0});
+        }
+        std::stable_sort(r.begin(), r.end(), [](const Posto& a, const Posto& b) { return a.costo < b.costo; });
+        return r;
+    };
+    // A place is good when the mark keeps clear of the pie, of the other
+    // texts and of the other lines, and its line leaves the slice's edge
+    // outwards and meets neither the pie nor another mark or line.
+    auto adatto = [&](const Posto& p) {
+        const QRectF largo = p.rett.adjusted(-2, -2, 2, 2);
+        if (RettInEllisse(largo, e) || RettInEllisse(largo, torta.Sotto()) || largo.intersects(torta.Fascia()) ||
+            !libero(p.rett))
+            return false;
+        if (QPointF::dotProduct(p.linea.unitVector().p2() - p.linea.p1(), torta.Normale(p.linea.p1())) < 0.26)
+            return false;
+        const QLineF l(p.linea.pointAt(1 / p.linea.length()), p.linea.p2());
+        if (SegmentoInEllisse(l.p1(), l.p2(), e) || SegmentoInEllisse(l.p1(), l.p2(), torta.Sotto()) ||
+            SegmentoInRett(l.p1(), l.p2(), torta.Fascia().adjusted(0.5, 0, -0.5, 0)))
+            return false;
+        for (const QRectF& o : occupati)
+            if (SegmentoInRett(l.p1(), l.p2(), o.adjusted(-2, -2, 2, 2)))
+                return false;
+        const QLineF tratto = TrattoLibero(p.linea);
+        for (const TGrafico3D::Richiamo& altro : richiami)
+            if (SegmentoInRett(altro.linea.p1(), altro.linea.p2(), largo) ||
+                SegmentiSiToccano(tratto, TrattoLibero(altro.linea)))
+                return false;
+        return true;
+    };
+    auto posa = [&](const MarcaTorta& m, const Posto& p) {
+        posti.push_back({m.testo, p.rett, f, Qt::black, Ruolo::Valore, m.punto});
+        occupati.push_back(p.rett);
+        richiami.push_back({m.punto, p.linea});
+    };
+
+    // Each group on one arc, the nearest arc where all its marks find a
+    // place, from the group's middle outwards: their lines then fan out
+    // from the slices without passing under each other's marks.
+    const double distanze[] = {6, 10, 15, 21, 28, 36, 45, 55, 66, 78, 92, 108, 126};
+    bool tutte = true;
+    for (const auto& g : gruppi) {
+        const int centro = int(g.size()) / 2;
+        std::vector<int> ordine = {centro};
+        for (int k = 1; k <= int(g.size()); ++k) {
+            if (centro - k >= 0)
+                ordine.push_back(centro - k);
+            if (centro + k < int(g.size()))
+                ordine.push_back(centro + k);
+        }
+        // On the arc the marks keep the slices' order: clockwise, as seen
+        // from the pie's centre towards the group's middle slice.
+        const double direzione = meta(g[centro]);
+        auto relativo = [&](double gradi) { return std::remainder(gradi - direzione, 360.0); };
+        bool posato = false;
+        for (double distanza : distanze) {
+            const size_t testi = posti.size(), occ = occupati.size(), linee = richiami.size();
+            std::map<int, double> dove;  // the group's marks placed so far, where on the arc
+            posato = true;
+            for (int i : ordine) {
+                double dopo = -180, prima = 180;
+                for (const auto& [j, gradi] : dove) {
+                    if (j < i)
+                        dopo = std::max(dopo, gradi);
+                    else
+                        prima = std::min(prima, gradi);
+                }
+                const std::vector<Posto> candidati = arco(*g[i], distanza);
+                const auto p = std::find_if(candidati.begin(), candidati.end(), [&](const Posto& c) {
+                    const double r = relativo(c.gradi);
+                    return r > dopo && r < prima && adatto(c);
+                });
+                if (p == candidati.end()) {
+                    posato = false;
+                    break;
+                }
+                dove[i] = relativo(p->gradi);
+                posa(*g[i], *p);
+            }
+            if (posato)
+                break;
+            posti.resize(testi);
+            occupati.resize(occ);
+            richiami.resize(linee);
+        }
+        if (posato)
+            continue;
+        // Else each mark of the group on its own, on the nearest arc that
+        // has a place for it.
+        for (int i : ordine) {
+            const MarcaTorta* m = g[i];
+            std::optional<Posto> scelto, primo;
+            for (double distanza : distanze) {
+                const std::vector<Posto> candidati = arco(*m, distanza);
+                if (!primo && !candidati.empty())
+                    primo = candidati.front();
+                const auto p = std::find_if(candidati.begin(), candidati.end(), adatto);
+                if (p != candidati.end()) {
+                    scelto = *p;
+                    break;
+                }
+            }
+            if (!scelto) {
+                tutte = false;
+                scelto = forza ? primo : std::nullopt;
+            }
+            if (scelto)
+                posa(*m, *scelto);
+        }
+    }
+    return tutte;
 }
 
 }  // namespace
@@ -267,9 +614,27 @@ TGrafico3D::Impaginazione TGrafico3D::Impagina(QSizeF dimensione) const
             r.profondita = QPointF(std::round(slot * 0.35), -std::round(slot * 0.25));
             fv = AdattaFont(fb, valori, slot - 4);
             fe = AdattaFont(fb, etichette, slot - 4);
-            sopra = alto + Altezza(fv.font) * (fv.sfalsati ? 2 : 1) + 2 - r.profondita.y();
+            // The back wall's top edge just under the title.
+            sopra = alto + 2 - r.profondita.y();
             sotto = basso - Altezza(fe.font) * (fe.sfalsati ? 2 : 1) - 4;
-            griglia = ValoriGriglia(minimo, massimo, sotto - sopra, Altezza(fa) * 2);
+            // The value scale reaches high enough above the tallest bar
+            // for its value to stand wholly below the wall's top edge: the
+            // mark stands on the bar's top face, which rises by the bars'
+            // depth, and a staggered mark one row higher still.
+            const double altezzaPiano = sotto - sopra;
+            const double margineSopra = Altezza(fv.font) * (fv.sfalsati ? 2 : 1) + 4 +
+                                        (1 - kProfonditaBarre) * r.profondita.y();
+            double cimaScala = massimo;
+            for (int prova = 0; prova < 8; ++prova) {
+                griglia = ValoriGriglia(minimo, cimaScala, altezzaPiano, Altezza(fa) * 2);
+                if (griglia.size() < 2 || margineSopra <= 0 || margineSopra >= altezzaPiano)
+                    break;
+                const double lo = griglia.front(), hi = griglia.back();
+                if ((hi - massimo) / (hi - lo) * altezzaPiano >= margineSopra)
+                    break;
+                cimaScala = std::max(lo + (massimo - lo) / (1 - margineSopra / altezzaPiano),
+                                     hi + (hi - lo) / altezzaPiano);
+            }
             std::vector<QString> testiAsse;
             for (double v : griglia)
                 testiAsse.push_back(TestoValore(v));
@@ -280,7 +645,7 @@ TGrafico3D::Impaginazione TGrafico3D::Impagina(QSizeF dimensione) const
             larghezzaAsse = asse;
             sporgenza = sp;
         }
-        r.profonditaBarre = r.profondita * 0.7;
+        r.profonditaBarre = r.profondita * kProfonditaBarre;
         const double hv = Altezza(fv.font), he = Altezza(fe.font);
         r.piano = QRectF(x0, sopra, slot * n, sotto - sopra);
 
@@ -312,14 +677,6 @@ TGrafico3D::Impaginazione TGrafico3D::Impagina(QSizeF dimensione) const
                      Ruolo::Etichetta, i);
         }
     } else {
-        // The pie as large as the room between title and legend allows.
-        const double larghezza = W - 2 * kMargine - 8;
-        const double altezza = std::max(0.0, basso - alto - 8);
-        const double rx = std::max(0.0, std::min(larghezza / 2, altezza / (2 * kInclinazione + kSpessore)));
-        const double ry = rx * kInclinazione;
-        r.bordo = std::round(rx * kSpessore);
-        const double cima = alto + 4 + (altezza - 2 * ry - r.bordo) / 2;
-        r.ellisse = QRectF(W / 2 - rx, cima, 2 * rx, 2 * ry);
         double totale = 0;
         for (const Punto& p : punti)
             totale += std::max(0.0, p.valore);
@@ -329,34 +686,51 @@ TGrafico3D::Impaginazione TGrafico3D::Impagina(QSizeF dimensione) const
             r.fette.emplace_back(inizio, ampiezza);
             inizio += ampiezza;
         }
-        // A slice large enough shows its value on its face too, where the
-        // text fits inside the slice without touching another text.
-        const QFont f = InPixel(fontTesti);
-        for (int i = 0; i < n; ++i) {
-            const auto [da, ampiezza] = r.fette[i];
-            if (ampiezza < 36)
-                continue;
-            const QString t = TestoValore(punti[i].valore);
-            for (double raggio : {0.62, 0.5, 0.75, 0.4}) {
-                const QPointF c = SuEllisse(QRectF(r.ellisse.center() - QPointF(rx * raggio, ry * raggio),
-                                                   QSizeF(2 * rx * raggio, 2 * ry * raggio)),
-                                            da + ampiezza / 2);
-                const QRectF rett = RettCentrato(f, t, c.x(), c.y() - Altezza(f) / 2);
-                bool dentro = true;
-                for (const QPointF& angolo : {rett.topLeft(), rett.topRight(), rett.bottomLeft(), rett.bottomRight()}) {
-                    bool nellEllisse = false;
-                    double g = AngoloSuEllisse(r.ellisse, angolo, &nellEllisse);
-                    if (g < da)
-                        g += 360;
-                    dentro = dentro && nellEllisse && (ampiezza >= 360 || g <= da + ampiezza);
-                }
-                const bool libero = std::none_of(r.testi.begin(), r.testi.end(),
-                                                 [&](const Testo& altro) { return altro.rett.intersects(rett); });
-                if (dentro && libero) {
-                    aggiungi(t, rett, f, ColoreTestoSu(punti[i].colore), Ruolo::Valore, i);
-                    break;
-                }
+        // Every slice shows its value: on its face where the text fits,
+        // else beside the pie with a leader line. The pie is as large as
+        // the room between title and legend allows; when the marks do not
+        // all find a place clear of each other and of the other texts, the
+        // pie leaves room around itself and then shrinks, and as a last
+        // resort the marks get smaller type.
+        std::vector<MarcaTorta> marche;
+        for (int i = 0; i < n && m_serie.marche; ++i)
+            if (r.fette[i].second > 0)
+                marche.push_back({i, TestoValore(punti[i].valore), punti[i].colore});
+        std::vector<QRectF> ostacoli;
+        for (const Testo& t : r.testi)
+            ostacoli.push_back(t.rett);
+        ostacoli.push_back(r.legenda);
+        const QRectF area = QRectF(0, 0, W, H).adjusted(2, 2, -2, -2);
+        const QFont base = InPixel(fontTesti);
+        for (int px = base.pixelSize();; --px) {
+            const QFont f = ConPixel(base, px);
+            std::vector<QString> testi;
+            for (const MarcaTorta& m : marche)
+                testi.push_back(m.testo);
+            const double larghezzaMarca = LarghezzaMassima(f, testi), altezzaMarca = Altezza(f);
+            const bool ultimoCorpo = px <= kMinPixelTesti;
+            bool posate = false;
+            for (int prova = 0; prova < 8 && !posate; ++prova) {
+                const double riservaV = prova == 0 ? 0 : altezzaMarca + 14;
+                const double riservaO = prova == 0 ? 0 : larghezzaMarca + 24;
+                const double scala = prova <= 1 ? 1 : std::pow(0.88, prova - 1);
+                const double larghezza = std::max(0.0, W - 2 * kMargine - 8 - 2 * riservaO);
+                const double altezza = std::max(0.0, basso - alto - 8);
+                const double rx = scala * std::max(0.0, std::min(larghezza / 2, (altezza - 2 * riservaV) /
+                                                                             (2 * kInclinazione + kSpessore)));
+                const double ry = rx * kInclinazione;
+                r.bordo = std::round(rx * kSpessore);
+                const double cima = alto + 4 + (altezza - 2 * ry - r.bordo) / 2;
+                r.ellisse = QRectF(W / 2 - rx, cima, 2 * rx, 2 * ry);
+                std::vector<Testo> posti;
+                r.richiami.clear();
+                posate = PosaMarche(Sagoma{r.ellisse, r.bordo}, r.fette, marche, f, ostacoli, area,
+                                    ultimoCorpo && prova == 7, posti, r.richiami);
+                if (posate || (ultimoCorpo && prova == 7))
+                    r.testi.insert(r.testi.end(), posti.begin(), posti.end());
             }
+            if (posate || ultimoCorpo)
+                break;
         }
     }
     return r;
@@ -453,6 +827,10 @@ TGrafico3D::Impaginazione TGrafico3D::Disegna(QPainter& painter, QSizeF dimensio
         }
     }
 
+    // The leader lines of the values beside the pie.
+    painter.setPen(QPen(kRichiamo, 1));
+    for (const Richiamo& l : imp.richiami)
+        painter.drawLine(l.linea);
     // The legend's colour squares.
     for (size_t i = 0; i < imp.marcatori.size() && i < punti.size(); ++i) {
         painter.setPen(QPen(punti[i].colore.darker(170), 1));

@@ -2,15 +2,18 @@
 // A chart of one series of points (a value, a label and a colour each) in
 // an oblique 3D view with no perspective: bars standing on a floor in
 // front of a back wall, every bar as deep as the others, or a tilted pie
-// with its rim on the near half. The chart's title, its foot and its legend
-// (at the bottom, under its own title) belong to the chart. Every text is
-// drawn as text, so a printout keeps it searchable.
+// with its rim on the near half. Each point's value stands above its bar,
+// or on its slice, or beside the pie joined to its slice by a leader line
+// where the slice is too narrow for it. The chart's title, its foot and its
+// legend (at the bottom, under its own title) belong to the chart. Every
+// text is drawn as text, so a printout keeps it searchable.
 //
 // The picture is laid out for the view's own size; printing draws that very
 // picture scaled onto the page, so screen and paper show the same chart.
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -40,7 +43,7 @@ public:
         QString nome;
         Tipo tipo = Tipo::Barre;
         std::vector<Punto> punti;
-        bool marche = true;  // the values written above the bars
+        bool marche = true;  // the values written above the bars, or on or beside the slices
     };
 
     // A caption of the chart: its text, font (in points) and colour.
@@ -81,6 +84,13 @@ public:
         int punto = -1;  // the point it belongs to, if any
     };
 
+    // A leader line of the pie: from the edge of a slice too narrow for its
+    // value to the value written beside the pie.
+    struct Richiamo {
+        int punto;
+        QLineF linea;
+    };
+
     // Where everything of the picture goes for a given size.
     struct Impaginazione {
         QSizeF dimensione;
@@ -96,11 +106,13 @@ public:
         QPointF profonditaBarre;
         std::vector<QRectF> barre;
         std::vector<std::pair<double, double>> tacche;  // value and height of each grid line
-        // Pie: the top face, the rim's height and each slice's start and
-        // span, in degrees clockwise from twelve o'clock.
+        // Pie: the top face, the rim's height, each slice's start and span,
+        // in degrees clockwise from twelve o'clock, and the leader lines of
+        // the values written beside the pie.
         QRectF ellisse;
         double bordo = 0;
         std::vector<std::pair<double, double>> fette;
+        std::vector<Richiamo> richiami;
     };
 
     Impaginazione Impagina(QSizeF dimensione) const;

@@ -4,11 +4,18 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -58,12 +65,10 @@ public:
     std::optional<QString> InputBox(const QString& caption, const QString& prompt,
                                     const QString& value) override
     {
-        bool ok = false;
-        const QString r = QInputDialog::getText(ActiveParent(), caption, prompt, QLineEdit::Normal,
-                                                value, &ok);
-        if (!ok)
+        const std::unique_ptr<QInputDialog> box = MakeInputBox(ActiveParent(), caption, prompt, value);
+        if (box->exec() != QDialog::Accepted)
             return std::nullopt;
-        return r;
+        return box->textValue();
     }
 
     int ShowModal(QDialog& dialog) override
@@ -97,7 +102,46 @@ public:
 QtDialogHost g_qtHost;
 DialogHost* g_host = nullptr;
 
+// Room the title bar takes besides the caption: the window's icon, three
+// buttons (minimise, maximise, close) and the margins around them.
+constexpr int kTitleIcon = 24;
+constexpr int kTitleButton = 32;
+constexpr int kTitleMargins = 24;
+
 }  // namespace
+
+int TitleBarWidth(const QString& caption)
+{
+    // Window managers draw titles bold, mostly at 10 or 11 points; the
+    // platform's title font may be smaller than what they use.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() > 0 && font.pointSizeF() < 11)
+        font.setPointSizeF(11);
+    const int text = int(std::ceil(QFontMetricsF(font).horizontalAdvance(caption)));
+    return text + kTitleIcon + 3 * kTitleButton + kTitleMargins;
+}
+
+std::unique_ptr<QInputDialog> MakeInputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                                           const QString& value)
+{
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setWindowTitle(caption);
+    box->setLabelText(prompt);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setTextEchoMode(QLineEdit::Normal);
+    box->setTextValue(value);
+    int width = TitleBarWidth(caption);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width());
+    // The box takes the size its layout asks for, whatever minimum is set
+    // on the box itself: the edit, which spans the box, asks for the width.
+    if (QLineEdit* edit = box->findChild<QLineEdit*>()) {
+        const QMargins margins = box->layout() ? box->layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(width - margins.left() - margins.right());
+    }
+    return box;
+}
 
 DialogHost& Host()
 {

@@ -7,9 +7,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QInputDialog;
 class QPrinter;
 class QWidget;
 
@@ -41,6 +43,17 @@ public:
     // as one argument, never through a shell. The result is ignored.
     virtual void OpenTarget(const QString& target) = 0;
 };
+
+// The input box the Qt host shows: `caption` in the title bar, `prompt`
+// above an edit preset with `value`, and OK and Cancel. The window manager
+// draws the title bar and cuts a caption too long for it, so the box is
+// made wide enough for the whole caption (TitleBarWidth).
+std::unique_ptr<QInputDialog> MakeInputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                                           const QString& value);
+// The width a window needs for its title bar to show `caption` whole: the
+// caption in bold type of at least 11 points (as window managers draw
+// titles) and room for the bar's icon and its three buttons.
+int TitleBarWidth(const QString& caption);
 
 // The host in use (the Qt host unless a test installed its own).
 DialogHost& Host();

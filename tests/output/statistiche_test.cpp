@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -567,6 +568,298 @@ TEST_F(StatisticheTest, AYearWithoutTakingsDrawsNoStrayLine)
             EXPECT_NE(centro, QColor(Qt::white));  // the disc is there, with its rim below
             EXPECT_NE(Pixel(img, QPointF(imp.ellisse.center().x(), imp.ellisse.bottom() + imp.bordo / 2)),
                       QColor(Qt::white));
+        }
+    }
+}
+
+// Years whose slices crowd the value marks in different ways: each month's
+// takings as stored on one receipt ("" for none; a receipt's total holds
+// ten characters) and the value mark the month must show (nullptr for none).
+struct AnnoMarche {
+    const char* nome;
+    std::array<const char*, 12> totali;
+    std::array<const char*, 12> marche;
+};
+const AnnoMarche kAnniMarche[] = {
+    {"twelve equal months",
+     {"1000", "1000", "1000", "1000", "1000", "1000", "1000", "1000", "1000", "1000", "1000", "1000"},
+     {"1.000", "1.000", "1.000", "1.000", "1.000", "1.000", "1.000", "1.000", "1.000", "1.000", "1.000", "1.000"}},
+    {"one large month and eleven small ones",
+     {"12", "3", "5", "98765", "7", "1", "12", "2", "1", "4", "9", "11"},
+     {"12", "3", "5", "98.765", "7", "1", "12", "2", "1", "4", "9", "11"}},
+    {"one large month in the middle of the year",
+     {"12", "3", "5", "1", "7", "98765", "12", "2", "1", "4", "9", "11"},
+     {"12", "3", "5", "1", "7", "98.765", "12", "2", "1", "4", "9", "11"}},
+    {"one month only",
+     {"", "", "", "", "", "", "500", "", "", "", "", ""},
+     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "500", nullptr, nullptr, nullptr, nullptr, nullptr}},
+    {"a typical year",
+     {"1200", "300", "4500", "800", "150", "2300", "5200", "90", "1800", "400", "2600", "7000"},
+     {"1.200", "300", "4.500", "800", "150", "2.300", "5.200", "90", "1.800", "400", "2.600", "7.000"}},
+    {"months without takings",
+     {"100", "", "3", "", "-20", "2000", "5", "", "", "0", "", "40"},
+     {"100", nullptr, "3", nullptr, nullptr, "2.000", "5", nullptr, nullptr, nullptr, nullptr, "40"}},
+    {"values of many digits",
+     {"9999999999", "1", "1234567890", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+     {"9.999.999.999", "1", "1.234.567.890", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+    {"twelve equal months of many digits",
+     {"1234567890", "1234567890", "1234567890", "1234567890", "1234567890", "1234567890", "1234567890",
+      "1234567890", "1234567890", "1234567890", "1234567890", "1234567890"},
+     {"1.234.567.890", "1.234.567.890", "1.234.567.890", "1.234.567.890", "1.234.567.890", "1.234.567.890",
+      "1.234.567.890", "1.234.567.890", "1.234.567.890", "1.234.567.890", "1.234.567.890", "1.234.567.890"}},
+};
+
+QByteArray ArchivioMarche(const AnnoMarche& anno)
+{
+    QByteArray a;
+    for (int m = 0; m < 12; ++m)
+        if (*anno.totali[m])
+            a += Ricevuta(QStringLiteral("10/%1/2024").arg(m + 1, 2, 10, QChar(u'0')).toLatin1(), anno.totali[m]);
+    return a;
+}
+
+// How far from an ellipse's centre a point lies, 1 being its edge.
+double Raggio(const QRectF& e, QPointF p)
+{
+    return std::hypot((p.x() - e.center().x()) / (e.width() / 2), (p.y() - e.center().y()) / (e.height() / 2));
+}
+
+// Degrees clockwise from twelve o'clock of a point seen from an ellipse's centre.
+double Gradi(const QRectF& e, QPointF p)
+{
+    const double g = std::atan2((p.x() - e.center().x()) / e.width(), (e.center().y() - p.y()) / e.height()) * 180 /
+                     std::numbers::pi;
+    return g < 0 ? g + 360 : g;
+}
+
+// Whether a point lies on the pie as drawn: its top face, its rim or the
+// bottom face's edge under the rim.
+bool SullaTorta(const TGrafico3D::Impaginazione& imp, QPointF p)
+{
+    const QRectF& e = imp.ellisse;
+    return Raggio(e, p) < 1 || Raggio(e.translated(0, imp.bordo), p) < 1 ||
+           QRectF(e.left(), e.center().y(), e.width(), imp.bordo).contains(p);
+}
+
+// Points every pixel or so along a rectangle's edges and through it.
+std::vector<QPointF> PuntiDi(const QRectF& r)
+{
+    std::vector<QPointF> v;
+    for (double y = r.top(); y <= r.bottom() + 0.01; y += std::max(0.5, r.height() / std::ceil(r.height())))
+        for (double x = r.left(); x <= r.right() + 0.01; x += std::max(0.5, r.width() / std::ceil(r.width())))
+            v.emplace_back(x, y);
+    return v;
+}
+
+// The pie's value marks laid out for one size: one per month with takings,
+// apart from each other and from every other text, inside the chart; a
+// mark on its slice lies wholly on it, a mark beside the pie keeps off the
+// pie and is joined to its slice's edge by a line that leaves the edge
+// outwards and crosses neither the pie nor another mark.
+void ControllaMarcheTorta(const TGrafico3D::Impaginazione& imp, const AnnoMarche& anno)
+{
+    std::vector<const TGrafico3D::Testo*> marche, altri;
+    for (const auto& t : imp.testi)
+        (t.ruolo == Ruolo::Valore ? marche : altri).push_back(&t);
+    const QRectF vista(QPointF(0, 0), imp.dimensione);
+    const QRectF& e = imp.ellisse;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(kMesi[i]);
+        std::vector<const TGrafico3D::Testo*> sue;
+        for (const auto* m : marche)
+            if (m->punto == i)
+                sue.push_back(m);
+        std::vector<const TGrafico3D::Richiamo*> linee;
+        for (const auto& l : imp.richiami)
+            if (l.punto == i)
+                linee.push_back(&l);
+        if (!anno.marche[i]) {
+            EXPECT_TRUE(sue.empty());
+            EXPECT_TRUE(linee.empty());
+            continue;
+        }
+        ASSERT_EQ(sue.size(), 1u);
+        const QRectF r = sue[0]->rett;
+        EXPECT_EQ(sue[0]->testo, anno.marche[i]);
+        EXPECT_TRUE(vista.contains(r)) << "runs off the chart";
+        EXPECT_GE(r.width(), QFontMetricsF(sue[0]->font).horizontalAdvance(sue[0]->testo)) << "is cut";
+        for (const auto* altro : altri)
+            EXPECT_FALSE(r.intersects(altro->rett)) << "overlaps " << qPrintable(altro->testo);
+        EXPECT_FALSE(r.intersects(imp.legenda)) << "overlaps the legend";
+        for (const auto* altra : marche)
+            if (altra != sue[0])
+                EXPECT_FALSE(r.intersects(altra->rett)) << "overlaps the mark " << qPrintable(altra->testo);
+
+        const auto [da, ampiezza] = imp.fette[i];
+        const std::vector<QPointF> punti = PuntiDi(r);
+        const bool sullaFetta = std::all_of(punti.begin(), punti.end(), [&](QPointF p) {
+            const double g = std::fmod(Gradi(e, p) - da + 360, 360.0);
+            return Raggio(e, p) <= 1 && (ampiezza >= 360 || g <= ampiezza);
+        });
+        if (sullaFetta) {
+            EXPECT_TRUE(linee.empty()) << "a mark on its slice needs no line";
+            continue;
+        }
+        EXPECT_TRUE(std::none_of(punti.begin(), punti.end(), [&](QPointF p) { return SullaTorta(imp, p); }))
+            << "a mark beside the pie lies partly on it";
+        ASSERT_EQ(linee.size(), 1u) << "a mark beside the pie has one line to its slice";
+        const QLineF l = linee[0]->linea;
+        EXPECT_GE(l.length(), 3);
+        // From the slice's edge: on the top face's edge, or on the rim's
+        // lower edge where the rim hides it.
+        const bool sopra = std::abs(Raggio(e, l.p1()) - 1) < 0.01;
+        const bool sotto = std::abs(Raggio(e.translated(0, imp.bordo), l.p1()) - 1) < 0.01;
+        EXPECT_TRUE(sopra || sotto) << "the line does not start at the pie's edge";
+        const double g = std::fmod(Gradi(sopra ? e : e.translated(0, imp.bordo), l.p1()) - da + 360.5, 360.0);
+        EXPECT_LE(g, ampiezza + 1) << "the line does not start at its slice";
+        // To the mark's edge.
+        EXPECT_TRUE(r.adjusted(-0.5, -0.5, 0.5, 0.5).contains(l.p2()));
+        EXPECT_FALSE(r.adjusted(0.5, 0.5, -0.5, -0.5).contains(l.p2()));
+        for (double d = 1.5; d < l.length(); d += 0.5) {
+            const QPointF p = l.pointAt(d / l.length());
+            EXPECT_FALSE(SullaTorta(imp, p)) << "the line crosses the pie";
+            for (const auto* altra : marche)
+                EXPECT_TRUE(altra == sue[0] || !altra->rett.contains(p))
+                    << "the line crosses the mark " << qPrintable(altra->testo);
+        }
+    }
+    EXPECT_EQ(imp.richiami.size(), size_t(std::count_if(imp.richiami.begin(), imp.richiami.end(), [&](const auto& l) {
+                  return l.punto >= 0 && l.punto < 12 && anno.marche[l.punto];
+              })));
+}
+
+TEST_F(StatisticheTest, EverySliceWithTakingsShowsItsValueOnItOrBesideThePieWithALine)
+{
+    const TGrafico3D& chart = *frm->ChartStats;
+    const QSizeF finestra = chart.size();
+    ASSERT_EQ(finestra, QSizeF(960, 500));  // the chart's size in the window
+    int fuori = 0;
+    for (const AnnoMarche& anno : kAnniMarche) {
+        SCOPED_TRACE(anno.nome);
+        folder.Write("2024.ric", ArchivioMarche(anno));
+        frm->show();
+        frm->btnApriClick();
+        frm->btnTortaClick();
+        ASSERT_EQ(frm->Series1->punti.size(), 12u);
+        for (QSizeF dimensione : {finestra, QSizeF(560, 420)}) {
+            SCOPED_TRACE(dimensione.width());
+            const TGrafico3D::Impaginazione imp = chart.Impagina(dimensione);
+            ControllaMarcheTorta(imp, anno);
+            fuori += int(imp.richiami.size());
+        }
+        // What the window paints is that layout.
+        std::vector<QString> dipinte, attese;
+        for (const auto& t : Testi())
+            if (t.ruolo == Ruolo::Valore)
+                dipinte.push_back(t.testo);
+        for (const char* m : anno.marche)
+            if (m)
+                attese.push_back(m);
+        std::sort(dipinte.begin(), dipinte.end());
+        std::sort(attese.begin(), attese.end());
+        EXPECT_EQ(dipinte, attese);
+    }
+    EXPECT_GE(fuori, 40);  // the table does put many marks beside the pie
+}
+
+// A word of a PDF page with its box, in points.
+struct Parola {
+    QString testo;
+    QRectF rett;
+};
+
+std::vector<Parola> ParolePdf(const QString& file)
+{
+    std::vector<Parola> v;
+    const QString html = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    static const QRegularExpression parola(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = parola.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        v.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return v;
+}
+
+TEST_F(StatisticheTest, PrintedPieShowsEveryValueMarkOnceAndApart)
+{
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9.]+$"));
+    for (const AnnoMarche& anno : kAnniMarche) {
+        SCOPED_TRACE(anno.nome);
+        folder.Write("2024.ric", ArchivioMarche(anno));
+        frm->show();
+        frm->btnApriClick();
+        frm->btnTortaClick();
+        QFile::remove(host.file);
+        host.Clear();
+        host.inputs = {QString("1")};
+        frm->btnStampaClick();
+        const std::vector<Parola> parole = ParolePdf(host.file);
+        ASSERT_FALSE(parole.empty());
+        // The legend's values follow their month's name on the same line;
+        // every other number on the page is a value mark.
+        auto inLegenda = [&](const Parola& p) {
+            return std::any_of(parole.begin(), parole.end(), [&](const Parola& nome) {
+                return nome.testo.endsWith(u':') && std::abs(nome.rett.top() - p.rett.top()) < 0.5 &&
+                       nome.rett.right() <= p.rett.left() && nome.rett.right() > p.rett.left() - 8;
+            });
+        };
+        std::vector<const Parola*> marche, altre;
+        for (const Parola& p : parole)
+            (numero.match(p.testo).hasMatch() && !inLegenda(p) ? marche : altre).push_back(&p);
+        std::vector<QString> trovate, attese;
+        for (const auto* m : marche)
+            trovate.push_back(m->testo);
+        for (const char* m : anno.marche)
+            if (m)
+                attese.push_back(m);
+        std::sort(trovate.begin(), trovate.end());
+        std::sort(attese.begin(), attese.end());
+        EXPECT_EQ(trovate, attese);
+        const QRectF pagina(0, 0, 842, 595);  // A4 landscape, in points
+        for (size_t i = 0; i < marche.size(); ++i) {
+            EXPECT_TRUE(pagina.contains(marche[i]->rett)) << qPrintable(marche[i]->testo) << " runs off the page";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(marche[i]->rett.intersects(marche[j]->rett))
+                    << qPrintable(marche[i]->testo) << " overlaps " << qPrintable(marche[j]->testo);
+            for (const auto* altra : altre)
+                EXPECT_FALSE(marche[i]->rett.intersects(altra->rett))
+                    << qPrintable(marche[i]->testo) << " overlaps " << qPrintable(altra->testo);
+        }
+    }
+}
+
+TEST_F(StatisticheTest, EveryBarsValueStandsBelowTheBackWallsTopEdge)
+{
+    const TGrafico3D& chart = *frm->ChartStats;
+    for (const AnnoMarche& anno : kAnniMarche) {
+        SCOPED_TRACE(anno.nome);
+        folder.Write("2024.ric", ArchivioMarche(anno));
+        frm->show();
+        frm->btnApriClick();
+        frm->btnBarreClick();
+        for (QSizeF dimensione : {QSizeF(chart.size()), QSizeF(560, 420)}) {
+            SCOPED_TRACE(dimensione.width());
+            const TGrafico3D::Impaginazione imp = chart.Impagina(dimensione);
+            const double cimaMuro = imp.piano.top() + imp.profondita.y();
+            int piuAlta = 0;
+            for (int i = 0; i < 12; ++i)
+                if (imp.barre[i].top() < imp.barre[piuAlta].top())
+                    piuAlta = i;
+            int viste = 0;
+            for (const auto& t : imp.testi) {
+                if (t.ruolo != Ruolo::Valore)
+                    continue;
+                ++viste;
+                EXPECT_GT(t.rett.top(), cimaMuro) << qPrintable(t.testo) << " sits on the wall's top edge";
+                EXPECT_LE(t.rett.bottom(), imp.barre[t.punto].top()) << qPrintable(t.testo) << " is not above its bar";
+                if (t.punto == piuAlta)
+                    EXPECT_GT(t.rett.top(), cimaMuro + 1) << "the tallest bar's value";
+            }
+            EXPECT_EQ(viste, 12);
         }
     }
 }
