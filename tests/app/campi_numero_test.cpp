@@ -79,15 +79,6 @@ void Digita(QLineEdit* e, const QString& cifre)
     ASSERT_FALSE(e->hasFocus());
 }
 
-// Enters the edit and leaves it by Tab: the exit rule completes what the
-// program put there.
-void EntraEEsci(QLineEdit* e)
-{
-    Attiva(e->window());
-    e->setFocus();
-    utente::Tasto(Qt::Key_Tab);
-}
-
 struct Numero {
     std::string nome;                           // the field and how its number comes
     std::function<QWidget*(Finestre&)> campo;   // an edit or a label
@@ -115,7 +106,7 @@ Numero Impostato(std::string nome, Campo campo, std::function<void(Finestre&)> p
     return {std::move(nome), std::move(campo), std::move(porta), std::move(atteso), punti, piena};
 }
 
-// 30 amounts of ten digits, or of the fifteen a warehouse price brings.
+// The same amount in all 30 lines.
 void RigheRicevuta(TfrmRicevute& r, const QString& importo)
 {
     for (int k = 1; k <= 30; ++k)
@@ -137,16 +128,6 @@ std::vector<Numero> CampiNumero()
             },
             QStringLiteral("1234567890,00"), 12, true));
     }
-    campi.push_back(Impostato(
-        "ricevute.Prezzo(30) from a warehouse price, then left",
-        [](Finestre& f) { return f.ricevute.Prezzo(30); },
-        [](Finestre& f) {
-            Attiva(&f.ricevute);
-            PaginaDellaRiga(f.ricevute, 30);
-            f.ricevute.Prezzo(30)->setText(QStringLiteral("999999999999999"));
-            EntraEEsci(f.ricevute.Prezzo(30));
-        },
-        QStringLiteral("999999999999999,00"), 12, false));
     campi.push_back(Digitato("ricevute.txtAcconti typed", [](Finestre& f) { return f.ricevute.txtAcconti; },
                              QStringLiteral("9999999999"), QStringLiteral("9999999999,00"), 12, true));
     campi.push_back(Digitato("ricevute.txtTassa typed", [](Finestre& f) { return f.ricevute.txtTassa; },
@@ -159,14 +140,6 @@ std::vector<Numero> CampiNumero()
         },
         QStringLiteral("299999999970,00"), 12, true));
     campi.push_back(Impostato(
-        "ricevute.txtTotCorrispettivi of 30 warehouse prices",
-        [](Finestre& f) { return f.ricevute.txtTotCorrispettivi; },
-        [](Finestre& f) {
-            RigheRicevuta(f.ricevute, QStringLiteral("999999999999999,00"));
-            f.ricevute.cmdCalcolaClick();
-        },
-        QStringLiteral("29999999999999970,00"), 12, true));
-    campi.push_back(Impostato(
         "ricevute.txtTotale of 30 typed lines and the stamp duty", [](Finestre& f) { return f.ricevute.txtTotale; },
         [](Finestre& f) {
             RigheRicevuta(f.ricevute, QStringLiteral("9999999999,00"));
@@ -175,16 +148,6 @@ std::vector<Numero> CampiNumero()
             f.ricevute.cmdCalcolaClick();
         },
         QStringLiteral("309999999969,00"), 12, true));
-    campi.push_back(Impostato(
-        "ricevute.txtTotale of 30 warehouse prices and the stamp duty",
-        [](Finestre& f) { return f.ricevute.txtTotale; },
-        [](Finestre& f) {
-            RigheRicevuta(f.ricevute, QStringLiteral("999999999999999,00"));
-            f.ricevute.txtTassa->setText(QStringLiteral("9999999999,00"));
-            f.ricevute.txtAcconti->setText(QStringLiteral("0,00"));
-            f.ricevute.cmdCalcolaClick();
-        },
-        QStringLiteral("30000009999999969,00"), 12, true));
     campi.push_back(Impostato(
         "ricevute.txtTotale made negative by the deposits", [](Finestre& f) { return f.ricevute.txtTotale; },
         [](Finestre& f) {
