@@ -55,9 +55,9 @@ inline bool Intero(QLineEdit* e, const QString& testo)
 }
 
 // Whether a label shows the whole of its text: the width the label asks
-// for its text, in the font it draws with, is no more than it has. (A
-// label chooses nothing when it paints but what a test of its own font
-// needs: it is painted first.)
+// for its text, in the font it draws with, is no more than it has. The
+// label is painted first, as a number label chooses its size when it
+// paints.
 inline bool Intera(QLabel* l)
 {
     l->grab();
