@@ -223,6 +223,8 @@ TEdit* TfrmAnagrafica::NuovoCampo(QWidget* parent, int campo, const QString& eti
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     else if (IsCentrato(campo))
         e->setAlignment(Qt::AlignCenter);
+    if (IsImporto(campo) || campo == cPreavviso)
+        e->SetNumero();
     eff->Around(e);
     eff->hide();
     m_edit[campo] = e;
@@ -377,12 +379,14 @@ void TfrmAnagrafica::Costruisci()
     NuovoCampo(s, cZona, QStringLiteral("Zona di appartenenza:"), 206, y(4) + yc, 186);
     shpSepara04 = Separatore(s, QRect(10, y(5) + yc + 2, 382, 3), QStringLiteral("shpSepara04"));
     NuovoCampo(s, cAcquisto, QStringLiteral("Acquisto rateale effettuato:"), 10, y(5) + yp, 382);
-    NuovoCampo(s, cDecorrenza, QStringLiteral("Data decorrenza:"), 10, y(6) + yp, 186);
-    NuovoCampo(s, cScadenza, QStringLiteral("Prossima scadenza:"), 206, y(6) + yp, 186);
-    NuovoCampo(s, cPreavviso, QStringLiteral("Giorni di preavviso:"), 10, y(7) + yp, 186);
-    NuovoCampo(s, cTotale, QStringLiteral("Importo totale: €"), 206, y(7) + yp, 186);
-    NuovoCampo(s, cFrazionamento, QStringLiteral("Frazionamento:"), 10, y(8) + yp, 186);
-    NuovoCampo(s, cRata, QStringLiteral("Importo rata: €"), 206, y(8) + yp, 186);
+    // The two amounts show 15 digits and the cents whole: the right-hand
+    // column of the instalment purchase is the wider one.
+    NuovoCampo(s, cDecorrenza, QStringLiteral("Data decorrenza:"), 10, y(6) + yp, 166);
+    NuovoCampo(s, cScadenza, QStringLiteral("Prossima scadenza:"), 186, y(6) + yp, 206);
+    NuovoCampo(s, cPreavviso, QStringLiteral("Giorni di preavviso:"), 10, y(7) + yp, 166);
+    NuovoCampo(s, cTotale, QStringLiteral("Importo totale: €"), 186, y(7) + yp, 206);
+    NuovoCampo(s, cFrazionamento, QStringLiteral("Frazionamento:"), 10, y(8) + yp, 166);
+    NuovoCampo(s, cRata, QStringLiteral("Importo rata: €"), 186, y(8) + yp, 206);
     superfici << shpSepara01 << shpSepara02 << shpSepara03 << shpSepara04;
 
 #define TALVERO_ASSEGNA(N)                                                       \

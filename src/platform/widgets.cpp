@@ -4,12 +4,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <QWindow>
+#include <cmath>
 
 namespace platform {
 
@@ -106,6 +110,51 @@ int ToQtKey(int key)
     }
 }
 
+// The smallest size a number is drawn in, however narrow its field.
+constexpr qreal kPuntiMinimi = 1.0;
+
+// The largest font, from `normale` down, in which a text takes no more
+// than `spazio` pixels, its width in a font given by `larghezza`: `normale`
+// itself when the text fits in it. The width is nearly proportional to the
+// size: the search starts from the size that would just fill the room and
+// moves by a tenth of a point (a pixel for a font sized in pixels).
+QFont CarattereCheEntra(const QFont& normale, qreal spazio, const std::function<qreal(const QFont&)>& larghezza)
+{
+    const qreal w = larghezza(normale);
+    if (spazio <= 0 || w <= spazio)
+        return normale;
+    const bool punti = normale.pointSizeF() > 0;
+    const qreal passo = punti ? 0.1 : 1.0;
+    const qreal minimo = punti ? kPuntiMinimi : 1.0;
+    const qreal massimo = punti ? normale.pointSizeF() : qreal(normale.pixelSize());
+    QFont f = normale;
+    auto prova = [&](qreal d) {
+        if (punti)
+            f.setPointSizeF(d);
+        else
+            f.setPixelSize(int(d));
+        return larghezza(f) <= spazio;
+    };
+    qreal d = qBound(minimo, std::floor(massimo * spazio / w / passo) * passo, massimo - passo);
+    if (prova(d)) {
+        while (d + passo < massimo && prova(d + passo))
+            d += passo;
+    } else {
+        while (d - passo >= minimo && !prova(d - passo))
+            d -= passo;
+        d = qMax(minimo, d - passo);
+    }
+    prova(d);
+    return f;
+}
+
+// A zero a number field holds before anything is typed into it.
+bool SoloZero(const QString& testo)
+{
+    const QString t = common::Trim(testo);
+    return t == u"0" || t == u"0,00";
+}
+
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TCampo(this)
@@ -150,6 +199,50 @@ void TEdit::RestoreCursor()
     m_homing = true;
     setCursorPosition(position);
     m_homing = false;
+}
+
+void TEdit::SetNumero()
+{
+    if (!m_numero)
+        connect(this, &QLineEdit::textChanged, this, [this] { AdattaCarattere(); });
+    m_numero = true;
+    m_carattere = font();
+    AdattaCarattere();
+}
+
+void TEdit::AdattaCarattere()
+{
+    if (!m_numero)
+        return;
+    // The room the edit gives its text: the contents less the text margins
+    // and the edit's own margin of 2 pixels each side; a text fits when its
+    // width and the caret's pixel after it do not pass the room, otherwise
+    // the edit scrolls it.
+    QStyleOptionFrame opzioni;
+    initStyleOption(&opzioni);
+    const QRect contenuto =
+        style()->subElementRect(QStyle::SE_LineEditContents, &opzioni, this).marginsRemoved(textMargins());
+    const QString testo = displayText();
+    const QFont f = CarattereCheEntra(m_carattere, contenuto.width() - 2 * 2, [&testo](const QFont& prova) {
+        return std::ceil(QFontMetricsF(prova).horizontalAdvance(testo)) + 1;
+    });
+    if (f != font())
+        setFont(f);
+}
+
+void TEdit::resizeEvent(QResizeEvent* e)
+{
+    QLineEdit::resizeEvent(e);
+    AdattaCarattere();
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    // The press has placed the caret (a drag has selected what it covered):
+    // a plain click on a lone zero takes the whole zero instead.
+    if (m_numero && e->button() == Qt::LeftButton && hasFocus() && !hasSelectedText() && SoloZero(text()))
+        selectAll();
 }
 
 void TEdit::SetTypingLimit(int limit)
@@ -585,6 +678,56 @@ void RifinisciTesto(QLineEdit* e, bool maiuscolo)
         ++iniziali;
     e->setText(t);
     e->setCursorPosition(qBound(0, caret - iniziali, int(t.size())));
+}
+
+namespace {
+
+// Draws a number label's text in the largest size, up to the label's own,
+// in which the whole text shows; run before every paint.
+class AdattaEtichetta : public QObject {
+public:
+    explicit AdattaEtichetta(QLabel* etichetta) : QObject(etichetta), m_etichetta(etichetta), m_carattere(etichetta->font())
+    {
+        etichetta->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_etichetta && e->type() == QEvent::Paint)
+            Adatta();
+        return false;
+    }
+
+private:
+    void Adatta()
+    {
+        QLabel* l = m_etichetta;
+        const QString testo = l->text();
+        // The room as the label measures the text it needs: its contents
+        // less the margins and, beside a frame, the indent of an "x" on the
+        // side the text is aligned to.
+        const bool laterale = l->alignment() & (Qt::AlignLeft | Qt::AlignRight);
+        const QFont f = CarattereCheEntra(m_carattere, l->contentsRect().width(), [l, &testo, laterale](const QFont& prova) {
+            const QFontMetrics fm(prova);
+            int rientro = l->indent();
+            if (rientro < 0 && l->frameWidth() > 0)
+                rientro = fm.horizontalAdvance(u'x') - 2 * l->margin();
+            const int testoLargo = fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, testo).width();
+            return qreal(testoLargo + 2 * l->margin() + (laterale && rientro > 0 ? rientro : 0));
+        });
+        if (f != l->font())
+            l->setFont(f);
+    }
+
+    QLabel* m_etichetta;
+    QFont m_carattere;
+};
+
+}  // namespace
+
+void EtichettaNumero(QLabel* label)
+{
+    new AdattaEtichetta(label);
 }
 
 void BindHighlight(TEdit* edit, THighlight* h)

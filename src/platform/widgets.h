@@ -115,6 +115,18 @@ public:
     // start.
     void ShowFromStart();
 
+    // Makes the edit a number field (amounts, quantities, stocks). A number
+    // shown cut reads as another number, so the whole text is always in
+    // view: a text wider than the edit is drawn in a smaller point size,
+    // just as small as it needs, and a text that fits is drawn in the
+    // edit's own font (the one it has when this is called). The text itself
+    // stays as it is. A click into the field while it holds only a zero
+    // ("0" or "0,00") selects that zero, so typing replaces it; a click into
+    // any other text puts the caret where it lands, and a drag or a double
+    // click selects as in any edit.
+    void SetNumero();
+    bool Numero() const { return m_numero; }
+
 protected:
     void EntrataDaTastiera() override;
     void focusInEvent(QFocusEvent* e) override;
@@ -122,15 +134,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void CursorMoved(int position);
     void RestoreCursor();
+    // Draws a number field's text in the largest size, up to its own, in
+    // which the whole text is in view.
+    void AdattaCarattere();
 
     int m_limit = 0;
     int m_userInput = 0;  // > 0 while a key or an input method works on the edit
     int m_restore = -1;   // where the caret was before it went to the start
     bool m_homing = false;
+    bool m_numero = false;
+    QFont m_carattere;    // a number field's own font
 };
 
 class TMemo : public QPlainTextEdit, public TCampo {
@@ -223,6 +242,13 @@ public:
     // Shows `text` and announces the change.
     void SetValue(const QString& text);
 };
+// Makes `label`, a label that shows a number (a total), show the whole
+// number, as a number field does (TEdit::SetNumero): a text wider than the
+// label is drawn in a smaller point size, just as small as it needs, a text
+// that fits in the label's own font (the one it has when this is called) is
+// drawn in it, and the text stays as it is. The size is chosen when the
+// label paints.
+void EtichettaNumero(QLabel* label);
 // Binds a highlight to an edit's Enter and Exit (keeping earlier handlers).
 void BindHighlight(TEdit* edit, THighlight* highlight);
 

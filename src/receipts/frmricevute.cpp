@@ -166,10 +166,12 @@ TEdit* TfrmRicevute::NuovoCampo(QWidget* parent, int campo, const QString& etich
     f.setBold(true);
     f.setPointSize(12);
     e->setFont(f);
-    if (IsImporto(campo))
+    if (IsImporto(campo)) {
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    else if (campo == cNumRic || campo == cData)
+        e->SetNumero();
+    } else if (campo == cNumRic || campo == cData) {
         e->setAlignment(Qt::AlignCenter);
+    }
     eff->Around(e);
     m_campi[campo] = e;
     m_eff[campo] = eff;
@@ -305,7 +307,7 @@ void TfrmRicevute::Costruisci()
         for (int col = 0; col < 2; ++col) {
             const int x0 = 40 + col * 584;
             Etichetta(pg, QStringLiteral("Descrizione:"), x0 + 4, 10, 200);
-            Etichetta(pg, QStringLiteral("Importo:"), x0 + 388, 10, 120);
+            Etichetta(pg, QStringLiteral("Importo:"), x0 + 358, 10, 150);
         }
         for (int i = 0; i < 10; ++i) {
             const int riga = p * 10 + i + 1;
@@ -316,8 +318,9 @@ void TfrmRicevute::Costruisci()
             numero->setGeometry(x0, y, 30, kAltezzaEdit);
             numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             const QString testo = QStringLiteral("Riga %1").arg(riga);
-            m_desc[riga - 1] = NuovoCampo(pg, CampoDesc(riga), QStringLiteral("Descrizione ") + testo, x0 + 36, y, 380, false);
-            m_prezzo[riga - 1] = NuovoCampo(pg, CampoPrezzo(riga), QStringLiteral("Importo ") + testo, x0 + 422, y, 120, false);
+            // an amount shows its ten digits and the cents whole
+            m_desc[riga - 1] = NuovoCampo(pg, CampoDesc(riga), QStringLiteral("Descrizione ") + testo, x0 + 36, y, 350, false);
+            m_prezzo[riga - 1] = NuovoCampo(pg, CampoPrezzo(riga), QStringLiteral("Importo ") + testo, x0 + 392, y, 150, false);
             TButton* mag = pulsante(pg, QStringLiteral("impMag") + DueCifre(riga),
                                     QStringLiteral("Importa dal magazzino riga %1").arg(riga),
                                     IconaStandard(QStyle::SP_FileDialogListView), x0 + 546, y, QSize(28, kAltezzaEdit));
@@ -366,23 +369,26 @@ void TfrmRicevute::Costruisci()
         f.setBold(true);
         f.setPointSize(12);
         l->setFont(f);
+        EtichettaNumero(l);
         return l;
     };
-    txtTotCorrispettivi = totale(QStringLiteral("Tot. corrispettivi:"), 10, 160, QStringLiteral("txtTotCorrispettivi"));
+    // Deposits and stamp duty show their ten digits and the cents whole,
+    // the totals the sum of thirty such lines; larger sums shrink to fit.
+    txtTotCorrispettivi = totale(QStringLiteral("Tot. corrispettivi:"), 10, 236, QStringLiteral("txtTotCorrispettivi"));
     m_campi[cTotCorrispettivi] = txtTotCorrispettivi;
-    txtAcconti = NuovoCampo(panTotali, cAcconti, QStringLiteral("Acconti:"), 190, 6, 140);
+    txtAcconti = NuovoCampo(panTotali, cAcconti, QStringLiteral("Acconti:"), 258, 6, 150);
     SetTextColor(txtAcconti, QColor(200, 0, 0));
-    txtTassa = NuovoCampo(panTotali, cTassa, QStringLiteral("Imposta di bollo:"), 350, 6, 140);
+    txtTassa = NuovoCampo(panTotali, cTassa, QStringLiteral("Imposta di bollo:"), 420, 6, 150);
     cmdCalcola = new TButton(QStringLiteral("CALCOLA >>"), panTotali);
     cmdCalcola->setObjectName(QStringLiteral("cmdCalcola"));
-    cmdCalcola->setGeometry(512, 20, 150, 32);
+    cmdCalcola->setGeometry(588, 20, 150, 32);
     cmdCalcola->setAutoDefault(true);  // Return on the button runs it
     cmdCalcola->setToolTip(TestoSuggerimento(QStringLiteral("cmdCalcola")));
-    txtTotale = totale(QStringLiteral("TOTALE:"), 684, 180, QStringLiteral("txtTotale"));
+    txtTotale = totale(QStringLiteral("TOTALE:"), 752, 236, QStringLiteral("txtTotale"));
     m_campi[cTotale] = txtTotale;
     chkSaldata = new QCheckBox(QStringLiteral("Saldata"), panTotali);
     chkSaldata->setObjectName(QStringLiteral("chkSaldata"));
-    chkSaldata->setGeometry(890, 24, 140, 26);
+    chkSaldata->setGeometry(1008, 24, 140, 26);
     {
         QFont f = chkSaldata->font();
         f.setBold(true);

@@ -105,6 +105,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner)
     QFont ft = txtTotale->font();
     ft.setBold(true);
     txtTotale->setFont(ft);
+    for (TEdit* e : {txtGiacenza, txtAggiunta, txtTotale})
+        e->SetNumero();
 
     btnAggiorna = new TButton(QStringLiteral("Applica e chiudi"), this);
     btnAggiorna->setGeometry(130, 180, 160, 36);

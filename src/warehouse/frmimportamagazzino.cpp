@@ -81,6 +81,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget* owner)
     txtQuant->setText(QStringLiteral("0"));
     txtQuant->setFixedWidth(120);
     txtQuant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtQuant->SetNumero();
     auto* lblQuant = MakeLabel(panContainer, QStringLiteral("Quantità da scaricare:"), txtQuant);
     auto* quant = new QHBoxLayout;
     quant->addWidget(txtQuant);

@@ -178,6 +178,8 @@ void TfrmMagazzino::Costruisci()
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         else if (IsNumerico(c))
             e->setAlignment(Qt::AlignCenter);
+        if (IsNumerico(c))
+            e->SetNumero();
         eff->Around(e);
         eff->hide();
         m_controlli[c] = e;
@@ -221,13 +223,16 @@ void TfrmMagazzino::Costruisci()
     txtCosto = campo(shpSezione03, cCosto, QStringLiteral("Costo:"), 420, 0, 110);
     txtValore = campo(shpSezione03, cValore, QStringLiteral("Valore (costo x giacenza):"), 540, 0, 110);
     btnValore = bottone(shpSezione03, QStringLiteral("btnValore"), QStringLiteral("Calcola valore"), 657, rigaBottoni, 110);
-    txtPrezzo = campo(shpSezione03, cPrezzo, QStringLiteral("Prezzo:"), 10, 1, 140);
-    txtPercIva = campo(shpSezione03, cPercIva, QStringLiteral("Perc. IVA:"), 170, 1, 70);
+    // The prices show 15 digits and the cents whole (the price with VAT
+    // one digit more, as "Calcola" may give it); the first row has no room
+    // to spare, and its numbers shrink to fit instead.
+    txtPrezzo = campo(shpSezione03, cPrezzo, QStringLiteral("Prezzo:"), 10, 1, 200);
+    txtPercIva = campo(shpSezione03, cPercIva, QStringLiteral("Perc. IVA:"), 220, 1, 70);
     lblPercento = new QLabel(QStringLiteral("%"), shpSezione03);
-    lblPercento->setGeometry(246, rigaBottoni + kPasso, 20, kAltezzaEdit + 2);
-    txtPrezzo_con_Iva = campo(shpSezione03, cPrezzo_con_Iva, QStringLiteral("Prezzo con IVA:"), 280, 1, 140);
-    btnCalcola = bottone(shpSezione03, QStringLiteral("btnCalcola"), QStringLiteral("Calcola"), 430, rigaBottoni + kPasso, 100);
-    btnScorpora = bottone(shpSezione03, QStringLiteral("btnScorpora"), QStringLiteral("Scorpora"), 540, rigaBottoni + kPasso, 100);
+    lblPercento->setGeometry(296, rigaBottoni + kPasso, 20, kAltezzaEdit + 2);
+    txtPrezzo_con_Iva = campo(shpSezione03, cPrezzo_con_Iva, QStringLiteral("Prezzo con IVA:"), 324, 1, 210);
+    btnCalcola = bottone(shpSezione03, QStringLiteral("btnCalcola"), QStringLiteral("Calcola"), 544, rigaBottoni + kPasso, 100);
+    btnScorpora = bottone(shpSezione03, QStringLiteral("btnScorpora"), QStringLiteral("Scorpora"), 654, rigaBottoni + kPasso, 100);
     // section 4: location and notes
     txtCollocazione = campo(shpSezione04, cCollocazione, QStringLiteral("Collocazione in magazzino:"), 10, 0, 300);
     txtNote = campo(shpSezione04, cNote, QStringLiteral("Note:"), 320, 0, 447);

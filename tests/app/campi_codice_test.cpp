@@ -12,6 +12,7 @@
 #include "validators/frmcodfisc.h"
 #include "validators/frmiban.h"
 #include "validators/frmpartitaiva.h"
+#include "vista_campo.h"
 #include "warehouse/frmmagazzino.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,9 @@
 #include <memory>
 
 namespace {
+
+using vista::Intero;
+using vista::Mostra;
 
 enum class Codice { Fiscale, PartitaIva, Iban, Carta, Cap, Data, Provincia, Sesso };
 
@@ -101,52 +105,6 @@ QString CodicePiuLargo(Codice c, const QFont& font)
         codice += migliore;
     }
     return codice;
-}
-
-// Where the edit shows `testo`: the caret's place before the first
-// character and after the last, and how far the text moved to the left
-// when the caret went to its end (a line edit scrolls a text wider than its
-// room to keep the caret in view; 0 when the whole text is in view). The
-// edit must have the focus: the program shows the start of a text in an
-// edit without it.
-struct Vista {
-    int inizio = 0;
-    int fine = 0;
-    int scorrimento = 0;
-};
-
-Vista Mostra(QLineEdit* e, const QString& testo)
-{
-    auto caret = [e] { return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
-    Vista v;
-    e->setText(testo);
-    e->setCursorPosition(0);
-    e->grab();  // the edit places its text when it paints
-    v.inizio = caret();
-    e->setCursorPosition(int(testo.size()));
-    e->grab();
-    v.fine = caret();
-    e->setCursorPosition(0);
-    v.scorrimento = v.inizio - caret();
-    return v;
-}
-
-// The right end of the room an edit leaves its text: its own width, or the
-// first button inside it (the province boxes' list button).
-int FineSpazio(QLineEdit* e)
-{
-    int fine = e->width();
-    for (QAbstractButton* b : e->findChildren<QAbstractButton*>())
-        if (!b->isHidden())
-            fine = qMin(fine, b->x());
-    return fine;
-}
-
-// Whether the whole of `testo` is in view in the edit.
-bool Intero(QLineEdit* e, const QString& testo)
-{
-    const Vista v = Mostra(e, testo);
-    return v.scorrimento == 0 && v.inizio >= 0 && v.fine < FineSpazio(e);
 }
 
 struct Finestre {

@@ -2,12 +2,14 @@
 #include "platform/widgets.h"
 #include "recording_host.h"
 #include "utente.h"
+#include "vista_campo.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -406,6 +408,233 @@ TEST(TEdit, FocusMovesOfTheProgramInAnInactiveWindowEnterAndLeaveFields)
     EXPECT_EQ(QApplication::focusWidget(), t.prima);
     EXPECT_EQ(t.Evidenziati(), std::vector<TEdit*>{t.prima});
     EXPECT_EQ(t.prima->selectedText(), QStringLiteral("abc"));
+}
+
+namespace {
+
+// A window with two number fields, 12 points bold and right-aligned as the
+// program's amounts are: one 100 pixels wide, one 300.
+struct DueNumeri {
+    QWidget finestra;
+    TEdit* stretto = new TEdit(&finestra);
+    TEdit* largo = new TEdit(&finestra);
+
+    DueNumeri()
+    {
+        finestra.resize(400, 140);
+        stretto->setGeometry(10, 10, 100, 26);
+        largo->setGeometry(10, 50, 300, 26);
+        for (TEdit* e : {stretto, largo}) {
+            QFont f = e->font();
+            f.setBold(true);
+            f.setPointSize(12);
+            e->setFont(f);
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            e->SetNumero();
+        }
+    }
+};
+
+// A press at `da`, a move to `a` and a release there, with the left button.
+void Trascina(QWidget* w, QPoint da, QPoint a)
+{
+    QWindow* finestra = w->window()->windowHandle();
+    QTest::mousePress(finestra, Qt::LeftButton, Qt::NoModifier, w->mapTo(w->window(), da));
+    QTest::mouseMove(finestra, w->mapTo(w->window(), a));
+    QTest::mouseRelease(finestra, Qt::LeftButton, Qt::NoModifier, w->mapTo(w->window(), a));
+}
+
+// Where the caret stands before character `posizione` of the edit's text
+// (asked of the edit with the focus, which then goes back where it was).
+QPoint PuntoDelCarattere(TEdit* e, int posizione)
+{
+    QWidget* fuoco = QApplication::focusWidget();
+    e->setFocus();
+    const int prima = e->cursorPosition();
+    e->setCursorPosition(posizione);
+    e->grab();  // the edit places its text when it paints
+    const QPoint p = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    e->setCursorPosition(prima);
+    if (fuoco)
+        fuoco->setFocus();
+    return p;
+}
+
+}  // namespace
+
+// A number wider than its field is drawn smaller, just as far as it needs,
+// and keeps its text; a number that fits, or a field made wide enough,
+// shows the field's own size again. An edit that is not a number field
+// keeps its size and scrolls.
+TEST(TEdit, ANumberFieldShowsTheWholeNumberInTheLargestSizeThatHoldsIt)
+{
+    DueNumeri d;
+    ASSERT_TRUE(utente::MostraAttiva(&d.finestra));
+    const QString numero = QStringLiteral("123456789012345,00");
+    d.stretto->setFocus();
+    EXPECT_TRUE(vista::Intero(d.stretto, numero));
+    EXPECT_EQ(d.stretto->text(), numero);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(d.stretto)->text(QAccessible::Value), numero);
+    const qreal punti = d.stretto->font().pointSizeF();
+    EXPECT_LT(punti, 12);
+    EXPECT_TRUE(d.stretto->font().bold());
+    // half a point more and the number would scroll
+    const QFont adatto = d.stretto->font();
+    QFont grande = adatto;
+    grande.setPointSizeF(punti + 0.5);
+    d.stretto->setFont(grande);
+    EXPECT_FALSE(vista::Intero(d.stretto, numero));
+    d.stretto->setFont(adatto);
+
+    // the wide field shows it in its own size
+    d.largo->setFocus();
+    EXPECT_TRUE(vista::Intero(d.largo, numero));
+    EXPECT_EQ(d.largo->font().pointSizeF(), 12);
+
+    // typed digit by digit, the number shrinks as it grows past the room
+    d.stretto->setFocus();
+    utente::Digita(QStringLiteral("1234567"));
+    EXPECT_EQ(d.stretto->font().pointSizeF(), 12);
+    utente::Digita(QStringLiteral("89012345"));
+    EXPECT_EQ(d.stretto->text(), QStringLiteral("123456789012345"));
+    EXPECT_LT(d.stretto->font().pointSizeF(), 12);
+    EXPECT_GT(d.stretto->font().pointSizeF(), punti);
+    EXPECT_TRUE(vista::Intero(d.stretto, d.stretto->text()));
+    // Backspace back to a short number: the own size again
+    d.stretto->end(false);
+    for (int i = 0; i < 8; ++i)
+        utente::Tasto(Qt::Key_Backspace);
+    EXPECT_EQ(d.stretto->text(), QStringLiteral("1234567"));
+    EXPECT_EQ(d.stretto->font().pointSizeF(), 12);
+
+    // a field made wider takes its own size back
+    d.stretto->setText(numero);
+    EXPECT_LT(d.stretto->font().pointSizeF(), 12);
+    d.stretto->resize(300, 26);
+    EXPECT_EQ(d.stretto->font().pointSizeF(), 12);
+    EXPECT_TRUE(vista::Intero(d.stretto, numero));
+
+    // a plain edit of the same size keeps its size and scrolls
+    auto* testo = new TEdit(&d.finestra);
+    testo->setGeometry(10, 90, 100, 26);
+    testo->setFont(d.largo->font());
+    testo->show();
+    testo->setFocus();
+    EXPECT_FALSE(vista::Intero(testo, numero));
+    EXPECT_EQ(testo->font().pointSizeF(), 12);
+}
+
+// A number label: the same for a total that only shows a number.
+TEST(EtichettaNumero, ShowsTheWholeNumberInTheLargestSizeThatHoldsIt)
+{
+    QWidget finestra;
+    auto* l = new QLabel(&finestra);
+    l->setGeometry(10, 10, 120, 26);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(12);
+    l->setFont(f);
+    ValueLabel(l, QStringLiteral("Totale"));
+    EtichettaNumero(l);
+    finestra.show();
+
+    l->setText(QStringLiteral("-9999999999,00"));
+    EXPECT_TRUE(vista::Intera(l));
+    const qreal punti = l->font().pointSizeF();
+    EXPECT_LT(punti, 12);
+    EXPECT_EQ(l->text(), QStringLiteral("-9999999999,00"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Value), QStringLiteral("-9999999999,00"));
+    QFont grande = l->font();
+    grande.setPointSizeF(punti + 0.5);
+    l->setFont(grande);
+    EXPECT_GT(l->sizeHint().width(), l->width());  // half a point more would be cut
+
+    l->setText(QStringLiteral("12,50"));
+    EXPECT_TRUE(vista::Intera(l));
+    EXPECT_EQ(l->font().pointSizeF(), 12);
+    EXPECT_TRUE(l->font().bold());
+
+    // a plain label of the same size cuts the number
+    auto* semplice = new QLabel(&finestra);
+    semplice->setGeometry(10, 50, 120, 26);
+    semplice->setFrameShape(QFrame::Panel);
+    semplice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    semplice->setFont(f);
+    semplice->setText(QStringLiteral("-9999999999,00"));
+    semplice->show();
+    EXPECT_FALSE(vista::Intera(semplice));
+}
+
+// A click into a number field that holds only a zero selects it, so typing
+// replaces it; a click into another number puts the caret where it lands;
+// a drag and a double click select as they do in a plain edit.
+TEST(TEdit, AClickIntoALoneZeroSelectsItSoTypingReplacesIt)
+{
+    struct Caso {
+        const char* testo;
+        const char* digitato;
+        const char* atteso;
+    };
+    // clicks left of the right-aligned text: the caret would stand first
+    for (const Caso c : {Caso{"0,00", "1200", "1200"}, Caso{"0", "12", "12"}, Caso{" 0,00 ", "5,5", "5,5"},
+                         Caso{"12,50", "3", "312,50"}, Caso{"0,50", "1", "10,50"}, Caso{"00", "7", "700"}}) {
+        SCOPED_TRACE(c.testo);
+        DueNumeri d;
+        ASSERT_TRUE(utente::MostraAttiva(&d.finestra));
+        d.stretto->setFocus();
+        d.largo->setText(QString::fromLatin1(c.testo));
+        utente::Clic(d.largo, QPoint(8, d.largo->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), d.largo);
+        utente::Digita(QString::fromLatin1(c.digitato));
+        EXPECT_EQ(d.largo->text(), QString::fromLatin1(c.atteso));
+    }
+    {
+        // also a click into the zero of the field that already has the focus
+        DueNumeri d;
+        ASSERT_TRUE(utente::MostraAttiva(&d.finestra));
+        d.largo->setText(QStringLiteral("0,00"));
+        d.largo->setFocus();
+        d.largo->setCursorPosition(4);
+        const QPoint punto = PuntoDelCarattere(d.largo, 1);
+        ASSERT_FALSE(d.largo->hasSelectedText());
+        utente::Clic(d.largo, punto);
+        EXPECT_EQ(d.largo->selectedText(), QStringLiteral("0,00"));
+    }
+    {
+        // a drag over part of the zero selects that part
+        DueNumeri d;
+        ASSERT_TRUE(utente::MostraAttiva(&d.finestra));
+        d.largo->setText(QStringLiteral("0,00"));
+        d.largo->grab();
+        Trascina(d.largo, QPoint(d.largo->width() - 4, d.largo->height() / 2), PuntoDelCarattere(d.largo, 1));
+        ASSERT_EQ(QApplication::focusWidget(), d.largo);
+        EXPECT_EQ(d.largo->selectedText(), QStringLiteral(",00"));
+    }
+    // a double click selects what it selects in an edit that is no number
+    // field
+    for (const char* testo : {"0,00", "12,50"}) {
+        SCOPED_TRACE(testo);
+        DueNumeri d;
+        auto* semplice = new TEdit(&d.finestra);
+        semplice->setGeometry(d.largo->geometry().translated(0, 40));
+        semplice->setFont(d.largo->font());
+        semplice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ASSERT_TRUE(utente::MostraAttiva(&d.finestra));
+        QString selezione[2];
+        int i = 0;
+        for (TEdit* e : {d.largo, semplice}) {
+            e->setText(QString::fromLatin1(testo));
+            const QPoint p = PuntoDelCarattere(e, 1) + QPoint(2, 0);
+            QTest::mouseDClick(d.finestra.windowHandle(), Qt::LeftButton, Qt::NoModifier, e->mapTo(&d.finestra, p));
+            ASSERT_EQ(QApplication::focusWidget(), e);
+            selezione[i++] = e->selectedText();  // (leaving the edit clears it)
+        }
+        EXPECT_FALSE(selezione[1].isEmpty());
+        EXPECT_EQ(selezione[0], selezione[1]);
+    }
 }
 
 // Return, or Enter, on a button with the focus presses it, in a plain
