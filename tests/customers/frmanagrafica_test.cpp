@@ -12,6 +12,7 @@
 #include "platform/navigazione.h"
 #include "platform/report.h"
 #include "messaggi_attesi.h"
+#include "salva_guasto.h"
 #include "recording_host.h"
 #include "shell/frmguida.h"
 #include "test_folder.h"
@@ -484,6 +485,11 @@ TEST_F(FrmAnagraficaTest, ArchiveFailuresAreErrorBoxesInEveryOperation)
     }
 }
 
+salva_guasto::Scheda SchedaCliente(TfrmAnagrafica* frm, const std::function<QByteArray()>& archivio)
+{
+    return {frm->cmdSalva, frm->cmdPrimo, frm->cmdAvanti, frm->lblPosizione, frm->txtNote, archivio, MsgKind::Error};
+}
+
 // A new customer whose "Salva" fails at the sync or at the close stores
 // nothing: the next "Salva" stores the customer once, at the next position.
 TEST_F(FrmAnagraficaTest, AFailedSaveOfANewCardLeavesNothingBehind)
@@ -497,55 +503,23 @@ TEST_F(FrmAnagraficaTest, AFailedSaveOfANewCardLeavesNothingBehind)
         utente::Digita(QStringLiteral("Rossi"));
         utente::Tasto(Qt::Key_Return);
         utente::Digita(QStringLiteral("Mario"));
-        host.Clear();
-        {
-            ArchiveFault fault(step);
-            utente::Clic(frm->cmdSalva);
-            EXPECT_EQ(fault.Hits(), 1);
-        }
-        EXPECT_EQ(Archivio(), prima);
-        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
-
-        utente::Clic(frm->cmdSalva);
-        EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile, kInserita}));
-        ASSERT_EQ(host.messages.size(), 2u);
-        EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
-        EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("4"));
-        const QByteArray dopo = Archivio();
+        const QByteArray dopo =
+            salva_guasto::NuovaDopoUnGuasto(SchedaCliente(frm.get(), [this] { return Archivio(); }), host, step, 4);
         ASSERT_EQ(dopo.size(), 4 * 4043);
-        EXPECT_EQ(dopo.left(3 * 4043), prima);
         EXPECT_EQ(dopo.mid(3 * 4043, 6), QByteArray("\x05Rossi"));
         EXPECT_EQ(dopo.mid(3 * 4043 + 51, 6), QByteArray("\x05Mario"));
     }
 }
 
-// A card rewritten while the disk refuses every sync: its old bytes cannot
-// be confirmed on disk either, so the warning says the stored card may be
-// damaged and is to be saved again; no success, and the position stays.
+// A stored card rewritten while the disk refuses every sync says it may be
+// damaged, and is stored whole once the disk works.
 TEST_F(FrmAnagraficaTest, ARewriteThatCannotBePutBackSaysTheStoredCardMayBeDamaged)
 {
     CreaArchivio(3);
     ASSERT_TRUE(utente::MostraAttiva(frm.get()));
-    utente::Clic(frm->cmdPrimo);
-    utente::Clic(frm->cmdAvanti);
-    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
-    frm->txtNote->setFocus();
-    utente::Digita(QStringLiteral("nota"));
-    host.Clear();
-    {
-        ArchiveFault fault(ArchiveStep::Sync, true);
-        utente::Clic(frm->cmdSalva);
-        EXPECT_GE(fault.Hits(), 1);
-    }
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
-    EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata);
-    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
-
-    // once the disk works, saving again stores it whole
-    utente::Clic(frm->cmdSalva);
-    EXPECT_EQ(host.LastText(), kModificata);
-    EXPECT_EQ(Archivio().mid(4043 + 1783, 5), QByteArray("\x04nota"));
+    const QByteArray dopo = salva_guasto::RiscritturaNonRipristinabile(
+        SchedaCliente(frm.get(), [this] { return Archivio(); }), host, QStringLiteral("nota"));
+    EXPECT_EQ(dopo.mid(4043 + 1783, 5), QByteArray("\x04nota"));
 }
 
 // --- browsing --------------------------------------------------------------------

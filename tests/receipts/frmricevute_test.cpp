@@ -11,6 +11,7 @@
 #include "receipts/guidaricevute.h"
 #include "receipts/impostazioni.h"
 #include "messaggi_attesi.h"
+#include "salva_guasto.h"
 #include "recording_host.h"
 #include "ricevute_aperte.h"
 #include "shell/frmguida.h"
@@ -770,6 +771,11 @@ TEST_F(FrmRicevuteTest, ArchiveFailuresUseEachButtonsBoxType)
     EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
 }
 
+salva_guasto::Scheda SchedaRicevuta(TfrmRicevute* frm, const std::function<QByteArray()>& archivio)
+{
+    return {frm->cmdSalva, frm->cmdPrimo, frm->cmdAvanti, frm->lblPosizione, frm->txtNote, archivio, MsgKind::Warning};
+}
+
 // A new receipt whose "Salva" fails at the sync or at the close stores
 // nothing: the next "Salva" stores it once, at the next position, and
 // "Nuovo" then numbers from the receipts really stored.
@@ -779,28 +785,13 @@ TEST_F(FrmRicevuteTest, AFailedSaveOfANewReceiptLeavesNothingBehind)
     for (ArchiveStep step : {ArchiveStep::Sync, ArchiveStep::Close}) {
         SCOPED_TRACE(kArchiveSteps[int(step)].name);
         CreaArchivio(4);
-        const QByteArray prima = Archivio();
         utente::Clic(frm->cmdNuovo);
         ASSERT_EQ(frm->txtNumRic->text(), QStringLiteral("5"));
         ASSERT_EQ(QApplication::focusWidget(), frm->txtCliente);
         utente::Digita(QStringLiteral("Rossi Mario"));
-        host.Clear();
-        {
-            ArchiveFault fault(step);
-            utente::Clic(frm->cmdSalva);
-            EXPECT_EQ(fault.Hits(), 1);
-        }
-        EXPECT_EQ(Archivio(), prima);
-        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
-
-        utente::Clic(frm->cmdSalva);
-        EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile, kInserita}));
-        ASSERT_EQ(host.messages.size(), 2u);
-        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-        EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("5"));
-        const QByteArray dopo = Archivio();
+        const QByteArray dopo =
+            salva_guasto::NuovaDopoUnGuasto(SchedaRicevuta(frm.get(), [this] { return Archivio(); }), host, step, 5);
         ASSERT_EQ(dopo.size(), 5 * 3077);
-        EXPECT_EQ(dopo.left(4 * 3077), prima);
         EXPECT_EQ(dopo.mid(4 * 3077, 2), QByteArray("\x01" "5"));
         EXPECT_EQ(dopo.mid(4 * 3077 + 385, 12), QByteArray("\x0B" "Rossi Mario"));
 
@@ -809,34 +800,15 @@ TEST_F(FrmRicevuteTest, AFailedSaveOfANewReceiptLeavesNothingBehind)
     }
 }
 
-// A receipt rewritten while the disk refuses every sync: its old bytes
-// cannot be confirmed on disk either, so the warning says the stored
-// receipt may be damaged and is to be saved again; no success, and the
-// position stays.
+// A stored card rewritten while the disk refuses every sync says it may be
+// damaged, and is stored whole once the disk works.
 TEST_F(FrmRicevuteTest, ARewriteThatCannotBePutBackSaysTheStoredReceiptMayBeDamaged)
 {
     CreaArchivio(3);
     ASSERT_TRUE(utente::MostraAttiva(frm.get()));
-    utente::Clic(frm->cmdPrimo);
-    utente::Clic(frm->cmdAvanti);
-    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
-    frm->txtNote->setFocus();
-    utente::Digita(QStringLiteral("nota"));
-    host.Clear();
-    {
-        ArchiveFault fault(ArchiveStep::Sync, true);
-        utente::Clic(frm->cmdSalva);
-        EXPECT_GE(fault.Hits(), 1);
-    }
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata);
-    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
-
-    // once the disk works, saving again stores it whole
-    utente::Clic(frm->cmdSalva);
-    EXPECT_EQ(host.LastText(), kModificata);
-    EXPECT_EQ(Archivio().mid(3077 + 769, 5), QByteArray("\x04nota"));
+    const QByteArray dopo = salva_guasto::RiscritturaNonRipristinabile(
+        SchedaRicevuta(frm.get(), [this] { return Archivio(); }), host, QStringLiteral("nota"));
+    EXPECT_EQ(dopo.mid(3077 + 769, 5), QByteArray("\x04nota"));
 }
 
 // --- showing and closing: the settings file -------------------------------

@@ -6,6 +6,7 @@
 #include "pdf_tools.h"
 #include "platform/navigazione.h"
 #include "messaggi_attesi.h"
+#include "salva_guasto.h"
 #include "recording_host.h"
 #include "utente.h"
 #include "shell/frmguida.h"
@@ -604,6 +605,11 @@ TEST_F(FrmMagazzinoTest, ASaveFailingAtAnyStepLeavesTheStoredItemAndShowsNoSucce
     EXPECT_EQ(CampoSu(Archivio(), 1, 2615), QByteArray("nota riscritta a disco guasto"));
 }
 
+salva_guasto::Scheda SchedaArticolo(TfrmMagazzino* frm, const std::function<QByteArray()>& archivio)
+{
+    return {frm->cmdSalva, frm->cmdPrimo, frm->cmdAvanti, frm->lblPosizione, frm->txtNote, archivio, MsgKind::Warning};
+}
+
 // A new item whose "Salva" fails at the sync or at the close stores
 // nothing: the next "Salva" stores the item once, at the next position.
 TEST_F(FrmMagazzinoTest, AFailedSaveOfANewCardLeavesNothingBehind)
@@ -612,59 +618,25 @@ TEST_F(FrmMagazzinoTest, AFailedSaveOfANewCardLeavesNothingBehind)
     for (ArchiveStep step : {ArchiveStep::Sync, ArchiveStep::Close}) {
         SCOPED_TRACE(kArchiveSteps[int(step)].name);
         CreaArchivio(3);
-        const QByteArray prima = Archivio();
         utente::Clic(frm->cmdNuovo);
         ASSERT_EQ(Fuoco(), frm->txtCodice);
         utente::Digita(QStringLiteral("ART9"));
-        host.Clear();
-        {
-            ArchiveFault fault(step);
-            utente::Clic(frm->cmdSalva);
-            EXPECT_EQ(fault.Hits(), 1);
-        }
-        EXPECT_EQ(Archivio(), prima);
-        EXPECT_TRUE(frm->lblPosizione->text().isEmpty());
-
-        utente::Clic(frm->cmdSalva);
-        EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile, kInserita}));
-        ASSERT_EQ(host.messages.size(), 2u);
-        EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-        EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("4"));
-        const QByteArray dopo = Archivio();
+        const QByteArray dopo =
+            salva_guasto::NuovaDopoUnGuasto(SchedaArticolo(frm.get(), [this] { return Archivio(); }), host, step, 4);
         ASSERT_EQ(dopo.size(), 4 * 4874);
-        EXPECT_EQ(dopo.left(3 * 4874), prima);
         EXPECT_EQ(CampoSu(dopo, 3, 0), QByteArray("ART9"));
     }
 }
 
-// An item rewritten while the disk refuses every sync: its old bytes
-// cannot be confirmed on disk either, so the warning says the stored card
-// may be damaged and is to be saved again; no success, and the position
-// stays.
+// A stored card rewritten while the disk refuses every sync says it may be
+// damaged, and is stored whole once the disk works.
 TEST_F(FrmMagazzinoTest, ARewriteThatCannotBePutBackSaysTheStoredCardMayBeDamaged)
 {
     CreaArchivio(3);
     ASSERT_TRUE(AttivaIntera());
-    utente::Clic(frm->cmdPrimo);
-    utente::Clic(frm->cmdAvanti);
-    ASSERT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
-    frm->txtNote->setFocus();
-    utente::Digita(QStringLiteral("nota"));
-    host.Clear();
-    {
-        ArchiveFault fault(ArchiveStep::Sync, true);
-        utente::Clic(frm->cmdSalva);
-        EXPECT_GE(fault.Hits(), 1);
-    }
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata);
-    EXPECT_EQ(frm->lblPosizione->text(), QStringLiteral("2"));
-
-    // once the disk works, saving again stores it whole
-    utente::Clic(frm->cmdSalva);
-    EXPECT_EQ(host.LastText(), kModificata);
-    EXPECT_EQ(CampoSu(Archivio(), 1, 2615), QByteArray("nota"));
+    const QByteArray dopo = salva_guasto::RiscritturaNonRipristinabile(
+        SchedaArticolo(frm.get(), [this] { return Archivio(); }), host, QStringLiteral("nota"));
+    EXPECT_EQ(CampoSu(dopo, 1, 2615), QByteArray("nota"));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,88 @@
+#pragma once
+// "Salva" of a card (receipt form, customer card, item card) on a disk that
+// fails, clicked as the user clicks: what every card must do, checked once.
+
+#include "messaggi_attesi.h"
+#include "recording_host.h"
+#include "utente.h"
+#include "write_failures.h"
+
+#include <QByteArray>
+#include <QLabel>
+#include <QString>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace salva_guasto {
+
+// The controls of a card that saving and browsing use, and its archive's
+// bytes as they are on disk.
+struct Scheda {
+    QWidget* salva;
+    QWidget* primo;
+    QWidget* avanti;
+    QLabel* posizione;
+    QWidget* note;  // a text field typed into before a rewrite
+    std::function<QByteArray()> archivio;
+    platform::MsgKind tipoFallimento;  // the box of the card's archive failures on "Salva"
+};
+
+// A new card on screen, its "Salva" failing once at `step`: the archive
+// keeps every byte and the position stays empty. The next "Salva" stores
+// the card once, at position `nuova`, after the failure and the insertion
+// messages. Returns the archive after that.
+inline QByteArray NuovaDopoUnGuasto(const Scheda& s, RecordingHost& host, ArchiveStep step, int nuova)
+{
+    const QByteArray prima = s.archivio();
+    host.Clear();
+    {
+        ArchiveFault fault(step);
+        utente::Clic(s.salva);
+        EXPECT_EQ(fault.Hits(), 1);
+    }
+    EXPECT_EQ(s.archivio(), prima);
+    EXPECT_TRUE(s.posizione->text().isEmpty());
+
+    utente::Clic(s.salva);
+    EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile,
+                                                  QStringLiteral("La scheda corrente è stata inserita in archivio.")}));
+    if (!host.messages.empty())
+        EXPECT_EQ(host.messages[0].kind, s.tipoFallimento);
+    EXPECT_EQ(s.posizione->text(), QString::number(nuova));
+    const QByteArray dopo = s.archivio();
+    EXPECT_EQ(dopo.left(prima.size()), prima);
+    return dopo;
+}
+
+// Stored card 2 (of an archive of three or more), with `testo` typed into
+// its note field, saved while the disk refuses every sync: the old bytes
+// cannot be confirmed on disk either, so the warning says the stored card
+// may be damaged, nothing says it was saved and the position stays. Once
+// the disk works, "Salva" stores it whole. Returns the archive after that.
+inline QByteArray RiscritturaNonRipristinabile(const Scheda& s, RecordingHost& host, const QString& testo)
+{
+    utente::Clic(s.primo);
+    utente::Clic(s.avanti);
+    EXPECT_EQ(s.posizione->text(), QStringLiteral("2"));
+    s.note->setFocus();
+    utente::Digita(testo);
+    host.Clear();
+    {
+        ArchiveFault fault(ArchiveStep::Sync, true);
+        utente::Clic(s.salva);
+        EXPECT_GE(fault.Hits(), 1);
+    }
+    EXPECT_EQ(host.Texts(), std::vector<QString>{kSchedaForseDanneggiata});
+    if (!host.messages.empty())
+        EXPECT_EQ(host.messages[0].kind, s.tipoFallimento);
+    EXPECT_EQ(s.posizione->text(), QStringLiteral("2"));
+
+    host.Clear();
+    utente::Clic(s.salva);
+    EXPECT_EQ(host.Texts(), std::vector<QString>{QStringLiteral(
+                                "Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+    return s.archivio();
+}
+
+}  // namespace salva_guasto
