@@ -83,6 +83,10 @@ protected:
     {
         frmMagazzino = nullptr;
         frmRicevute = nullptr;
+        // the openers a test registered, also when it stopped half-way
+        ApriGiacenza = nullptr;
+        ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
+        receipts::ApriImportaMagazzino = nullptr;
     }
     QByteArray Archivio() const { return folder.Read(kArchivio); }
 };
@@ -566,9 +570,6 @@ TEST_F(ImportaMagazzinoTest, EveryImportButtonOpensThePickerForItsLine)
     EXPECT_EQ(tag, (std::vector<QString>{"ric_art_01", "ric_art_07", "ric_art_30"}));
     EXPECT_EQ(host.modalDialogs.size(), 3u);
     EXPECT_EQ(host.modalDialogs[0], "TfrmImportaMagazzino");
-    receipts::ApriImportaMagazzino = nullptr;
-    ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = ApriDatiPneumatici = nullptr;
-    ApriGiacenza = nullptr;
 }
 
 // ---------------------------------------------------------------- stock dialog
@@ -625,9 +626,6 @@ TEST_F(FinestreMagazzinoTest, StockDialogAddsAndTakesKeepingFractions)
             EXPECT_EQ(portata, common::Trim(c.carta).isEmpty() ? "0" : c.carta);
     }
     EXPECT_EQ(host.modalDialogs.back(), "TfrmGiacenza");
-    ApriGiacenza = nullptr;
-    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
-    receipts::ApriImportaMagazzino = nullptr;
 }
 
 TEST_F(FinestreMagazzinoTest, StockDialogKeysAndLimits)
@@ -746,9 +744,6 @@ TEST_F(FinestreMagazzinoTest, StockDialogOnAStoredStockThatIsNoNumberNamesItAndL
                                                        "valido.\r\n\r\nPer poter salvare la scheda è necessario "
                                                        "correggere il valore."));
     EXPECT_EQ(Archivio(), archivio);
-    ApriGiacenza = nullptr;
-    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
-    receipts::ApriImportaMagazzino = nullptr;
 }
 
 TEST_F(FinestreMagazzinoTest, StockDialogNamesAQuantityOrATotalItCannotComputeOrStore)
@@ -803,9 +798,6 @@ TEST_F(FinestreMagazzinoTest, StockDialogNamesAQuantityOrATotalItCannotComputeOr
         EXPECT_TRUE(fuocoQuantita);
         EXPECT_EQ(scheda->txtGiacenza->text(), c.giacenza);
     }
-    ApriGiacenza = nullptr;
-    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
-    receipts::ApriImportaMagazzino = nullptr;
 }
 
 TEST_F(FinestreMagazzinoTest, StockDialogTypedAsTheUserTypesUpToItsLimits)
@@ -853,9 +845,6 @@ TEST_F(FinestreMagazzinoTest, StockDialogTypedAsTheUserTypesUpToItsLimits)
     scheda->btnSottraiClick();
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(scheda->txtGiacenza->text(), "-7");
-    ApriGiacenza = nullptr;
-    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
-    receipts::ApriImportaMagazzino = nullptr;
 }
 
 TEST_F(FinestreMagazzinoTest, StockDialogQuantityIsReadByTheCaptionOfItsMode)
@@ -888,9 +877,6 @@ TEST_F(FinestreMagazzinoTest, StockDialogQuantityIsReadByTheCaptionOfItsMode)
     Mostra(g);
     EXPECT_EQ(g.txtAggiunta->accessibleName(), QString::fromUtf8("Quantità da sottrarre:"));
     g.close();
-    ApriGiacenza = nullptr;
-    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
-    receipts::ApriImportaMagazzino = nullptr;
 }
 
 // Escape closes the dialog as "Annulla" does, from every field and button,
@@ -921,9 +907,6 @@ TEST_F(FinestreMagazzinoTest, StockDialogClosesOnEscapeLeavingTheCardAlone)
         EXPECT_EQ(scheda->txtGiacenza->text(), "5");
     }
     EXPECT_TRUE(host.messages.empty());
-    ApriGiacenza = nullptr;
-    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
-    receipts::ApriImportaMagazzino = nullptr;
 }
 
 // ---------------------------------------------------------------- extra data
@@ -966,9 +949,6 @@ TEST_F(FinestreMagazzinoTest, ExtraDataRoundTripThroughTheCardToTheRecord)
     EXPECT_EQ(r.mid(oConsumo, 32), Campo(30, "10 cm") + Campo(30, "20 cm").left(1));
     EXPECT_EQ(r.mid(oConsumo + 31, 31), Campo(30, "20 cm"));
     EXPECT_EQ(r.mid(oOnde, 31), Campo(30, ""));
-    ApriDatiPneumatici = ApriTrovaMagazzino = ApriSottoscorta = ApriExpMagazzino = nullptr;
-    ApriGiacenza = nullptr;
-    receipts::ApriImportaMagazzino = nullptr;
 }
 
 // ---------------------------------------------------------------- export
@@ -1033,9 +1013,6 @@ TEST_F(FinestreMagazzinoTest, ExportOfAnEmptyArchiveWritesTenEmptyRows)
         righe += XlsRiga(std::vector<QByteArray>(23));
     EXPECT_EQ(folder.Read("Magazzino.xls"), XlsTesta("Magazzino") + Intestazione() + righe + kXlsCoda);
     EXPECT_TRUE(folder.Exists(kArchivio));
-    ApriExpMagazzino = ApriTrovaMagazzino = ApriSottoscorta = ApriDatiPneumatici = nullptr;
-    ApriGiacenza = nullptr;
-    receipts::ApriImportaMagazzino = nullptr;
 }
 
 }  // namespace
