@@ -68,7 +68,7 @@ void LeggiTesti(const QByteArray& record, const Tabella& tabella, Testi& testi)
 // that fails leaves the file as it was (RecordFile::Write), and so does a
 // Close() that fails after it; ArchiveRestoreError when even that cannot be
 // done. A partial record after the last whole one (left by a crash or an
-// older program) is not counted, never read, and the next append writes
+// interrupted write) is not counted, never read, and the next append writes
 // over it.
 template <SchedaArchivio R>
 class Archivio {

@@ -275,31 +275,29 @@ void RecordFile::Write(int index, const QByteArray& record)
     throw ArchiveError(("cannot write " + m_path).toStdString());
 }
 
-bool RecordFile::PutBack(qint64 offset, const QByteArray& bytes)
+bool RecordFile::BringBack(const std::function<bool(int fd)>& step)
 {
-    if (m_fd >= 0 && WriteWholeAndSync(m_fd, offset, bytes))
+    if (m_fd >= 0 && step(m_fd))
         return true;
     // Another way in to the same file: the descriptor that failed (or is
     // gone) is not the only one the file can be written through.
     const int fd = OpenFile(m_path, 0);
     if (fd < 0)
         return false;
-    const bool ok = WriteWholeAndSync(fd, offset, bytes);
+    const bool ok = step(fd);
     // Once synced the bytes are on disk; what close() answers changes nothing.
     CallClose(fd);
     return ok;
 }
 
+bool RecordFile::PutBack(qint64 offset, const QByteArray& bytes)
+{
+    return BringBack([&](int fd) { return WriteWholeAndSync(fd, offset, bytes); });
+}
+
 bool RecordFile::CutBack(qint64 size, const QByteArray& tail)
 {
-    if (m_fd >= 0 && CutAndSync(m_fd, size, tail))
-        return true;
-    const int fd = OpenFile(m_path, 0);
-    if (fd < 0)
-        return false;
-    const bool ok = CutAndSync(fd, size, tail);
-    CallClose(fd);
-    return ok;
+    return BringBack([&](int fd) { return CutAndSync(fd, size, tail); });
 }
 
 int CountRecords(const QString& path, int recordSize)

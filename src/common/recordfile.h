@@ -68,8 +68,8 @@ bool FitsField(const TextField& field, const QString& text);
 // file already has, and cutting it shorter, need no new space, so both also
 // work on a full disk.
 //
-// A partial record after the last whole one (left by a crash, or by an
-// older program) is not counted and never read; the next append writes
+// A partial record after the last whole one (left by a crash or by an
+// interrupted write) is not counted and never read; the next append writes
 // over it, and when that append fails its bytes are put back as well.
 class RecordFile {
 public:
@@ -99,13 +99,15 @@ private:
     qint64 Size() const;
     // `size` bytes from `offset`; throws ArchiveError when they cannot be read.
     QByteArray ReadAt(qint64 offset, qint64 size);
-    // Writes `bytes` at `offset` and syncs them, by way of the descriptor
-    // and, when that fails, of the file opened afresh. False when neither
-    // could.
+    // Runs `step` (a write or cut and its sync) on the file: through the
+    // open descriptor and, when that fails or is gone, through the file
+    // opened afresh. False when neither way could.
+    bool BringBack(const std::function<bool(int fd)>& step);
+    // Writes `bytes` at `offset` and syncs them, by either way.
     bool PutBack(qint64 offset, const QByteArray& bytes);
     // Cuts the file back to `size` bytes, writes `tail` back as its last
-    // bytes (the partial record an append wrote over) and syncs, by the
-    // same two ways. False when neither could.
+    // bytes (the partial record an append wrote over) and syncs, by either
+    // way.
     bool CutBack(qint64 size, const QByteArray& tail);
 
     QString m_path;

@@ -69,23 +69,31 @@ public:
     // rewritten record gets its old bytes back, an appended one is cut off)
     // and shows only the archive-failure message; when even that cannot be
     // done the warning says the stored card may be damaged and is to be
-    // saved again. Either way the position label keeps its text.
+    // saved again. The position label keeps its text, except after an
+    // append that could not be cut off and left a whole record that the
+    // archive counts: that record is the card, so the label shows its
+    // position and saving again rewrites it instead of storing it twice.
     bool Salva()
     {
         const QString posizione = common::Trim(m_c.posizione());
+        const QString percorso = m_c.percorso();
         int scritta = 0;
+        int primaDellAggiunta = -1;  // the records before an append
         try {
-            common::Archivio<R> archivio(m_c.percorso());
+            common::Archivio<R> archivio(percorso);
             archivio.Open();
             const R scheda = m_c.schedaDaControlli();
             if (!posizione.isEmpty()) {
                 scritta = Numero(posizione);
                 archivio.Riscrivi(scritta, scheda);
             } else {
+                primaDellAggiunta = archivio.Count();
                 scritta = archivio.Aggiungi(scheda);
             }
             archivio.Close();
         } catch (const common::ArchiveRestoreError&) {
+            if (primaDellAggiunta >= 0 && ContaSchede(percorso) > primaDellAggiunta)
+                m_c.mostraPosizione(QString::number(primaDellAggiunta + 1));
             MessageDlg(tipiFallimento.salva, ArchiveNotRestoredText());
             return false;
         } catch (const common::ArchiveError&) {
@@ -182,6 +190,16 @@ private:
         if (!ok)
             throw common::ArchiveError("position is not a number");
         return n;
+    }
+
+    // The whole records the archive holds now, -1 when it cannot be asked.
+    static int ContaSchede(const QString& percorso)
+    {
+        try {
+            return common::CountRecords(percorso, R::kDimensione);
+        } catch (const common::ArchiveError&) {
+            return -1;
+        }
     }
 
     // Opens the archive, lets `scegli` decide, reads the chosen record and

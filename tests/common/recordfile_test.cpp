@@ -305,7 +305,7 @@ TEST_F(RecordFileFaultTest, AFailingCloseThatCannotCutBackTheAppendsSaysSo)
 }
 
 // A failed append leaves no part of its record behind. A partial record
-// already at the end (from a crash, or an older program) is not counted,
+// already at the end (left by a crash or an interrupted write) is not counted,
 // never read, and the next append writes over it.
 TEST_F(RecordFileFaultTest, AFailedAppendLeavesNoPartialTailAnOldOneIsWrittenOver)
 {

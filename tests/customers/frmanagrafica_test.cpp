@@ -491,12 +491,14 @@ salva_guasto::Scheda SchedaCliente(TfrmAnagrafica* frm, const std::function<QByt
 }
 
 // A new customer whose "Salva" fails at the sync or at the close stores
-// nothing: the next "Salva" stores the customer once, at the next position.
-TEST_F(FrmAnagraficaTest, AFailedSaveOfANewCardLeavesNothingBehind)
+// nothing, or, when the archive cannot be cut back either, takes the
+// position of the record left behind: either way the next "Salva" leaves
+// the customer in the archive once, at the next position.
+TEST_F(FrmAnagraficaTest, AFailedSaveOfANewCardLeavesItStoredOnceWhenSavedAgain)
 {
     ASSERT_TRUE(utente::MostraAttiva(frm.get()));
-    for (ArchiveStep step : {ArchiveStep::Sync, ArchiveStep::Close}) {
-        SCOPED_TRACE(kArchiveSteps[int(step)].name);
+    for (const auto& [step, rifiutata] : salva_guasto::kGuastiNuova) {
+        SCOPED_TRACE(std::string(kArchiveSteps[int(step)].name) + (rifiutata ? ", cut back refused" : ""));
         const QByteArray prima = CreaArchivio(3);
         utente::Clic(frm->cmdNuovo);
         ASSERT_EQ(Fuoco(), frm->txtCognome);
@@ -504,7 +506,8 @@ TEST_F(FrmAnagraficaTest, AFailedSaveOfANewCardLeavesNothingBehind)
         utente::Tasto(Qt::Key_Return);
         utente::Digita(QStringLiteral("Mario"));
         const QByteArray dopo =
-            salva_guasto::NuovaDopoUnGuasto(SchedaCliente(frm.get(), [this] { return Archivio(); }), host, step, 4);
+            salva_guasto::NuovaDopoUnGuasto(SchedaCliente(frm.get(), [this] { return Archivio(); }), host, step, 4,
+                                            rifiutata);
         ASSERT_EQ(dopo.size(), 4 * 4043);
         EXPECT_EQ(dopo.mid(3 * 4043, 6), QByteArray("\x05Rossi"));
         EXPECT_EQ(dopo.mid(3 * 4043 + 51, 6), QByteArray("\x05Mario"));

@@ -322,34 +322,57 @@ TEST_F(ControlloreSchedaTest, SalvaOfANewCardFailingAtAnyStepStoresNothing)
 
 // A save that cannot bring the archive back, over a stored card or for a
 // new one, warns in the card's own box for a failed "Salva" that the stored
-// card may be damaged; no success, and the position label keeps its text.
-TEST_F(ControlloreSchedaTest, ASaveThatCannotBringTheArchiveBackWarnsInTheCardsBox)
+// card may be damaged, and says no success. A stored card keeps its
+// position. A new card whose whole record stayed in the archive takes its
+// position, so that saving again once the disk works rewrites it: the
+// archive then holds it once. A new card of which only part stayed is not
+// counted: the label stays empty and saving again appends over that part.
+TEST_F(ControlloreSchedaTest, ASaveThatCannotBringTheArchiveBackWarnsAndSavingAgainStoresTheCardOnce)
 {
     card.tipiFallimento.salva = MsgKind::Error;
+    const QByteArray due = Scheda{QStringLiteral("uno")}.Encode() + Scheda{QStringLiteral("due")}.Encode();
+    const QByteArray nuova = Scheda{QStringLiteral("nuovo")}.Encode();
     struct Caso {
+        const char* nome;
         const char* posizione;
         ArchiveStep step;
+        bool always;
         bool refuseCutBack;
+        const char* posizioneDopo;  // the label after the failed save
+        QByteArray archivioDopo;    // the archive after the failed save
+        bool inseritaDopo;          // saving again appends (else it rewrites)
     };
     const Caso casi[] = {
-        {"2", ArchiveStep::Sync, false},    // the old bytes go back but never reach the disk
-        {"", ArchiveStep::Sync, true},      // the appended record cannot be cut off
-        {"", ArchiveStep::Close, true},
+        {"old bytes never synced", "2", ArchiveStep::Sync, true, false, "2", due, false},
+        {"sync fails, cut back refused", "", ArchiveStep::Sync, false, true, "3", due + nuova, false},
+        {"close fails, cut back refused", "", ArchiveStep::Close, false, true, "3", due + nuova, false},
+        {"write stops short for good, cut back refused", "", ArchiveStep::WriteShort, true, true, "",
+         due + nuova.left(3), true},
     };
     for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
         Archivio({"uno", "due"});
         host.Clear();
         campo = QStringLiteral("nuovo");
         posizione = QString::fromLatin1(c.posizione);
         {
-            ArchiveFault fault(c.step, !c.refuseCutBack, 3);
+            ArchiveFault fault(c.step, c.always, 3);
             if (c.refuseCutBack)
                 fault.RefuseCutBack();
-            EXPECT_FALSE(card.Salva()) << c.posizione;
+            EXPECT_FALSE(card.Salva());
+            EXPECT_GE(fault.Hits(), 1);
         }
-        ASSERT_EQ(host.messages.size(), 1u) << c.posizione;
-        EXPECT_EQ(host.messages[0].kind, MsgKind::Error) << c.posizione;
-        EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata) << c.posizione;
-        EXPECT_EQ(posizione, QString::fromLatin1(c.posizione));
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MsgKind::Error);
+        EXPECT_EQ(host.messages[0].text, kSchedaForseDanneggiata);
+        EXPECT_EQ(posizione, QString::fromLatin1(c.posizioneDopo));
+        EXPECT_EQ(Bytes(), c.archivioDopo);
+
+        host.Clear();
+        EXPECT_TRUE(card.Salva());
+        EXPECT_EQ(host.Texts(), std::vector<QString>{c.inseritaDopo ? kInserita : kModificata});
+        const QByteArray attese = *c.posizione ? Scheda{QStringLiteral("uno")}.Encode() + nuova : due + nuova;
+        EXPECT_EQ(Bytes(), attese);
+        EXPECT_EQ(posizione, QString::fromLatin1(*c.posizione ? c.posizione : "3"));
     }
 }

@@ -777,20 +777,23 @@ salva_guasto::Scheda SchedaRicevuta(TfrmRicevute* frm, const std::function<QByte
 }
 
 // A new receipt whose "Salva" fails at the sync or at the close stores
-// nothing: the next "Salva" stores it once, at the next position, and
-// "Nuovo" then numbers from the receipts really stored.
-TEST_F(FrmRicevuteTest, AFailedSaveOfANewReceiptLeavesNothingBehind)
+// nothing, or, when the archive cannot be cut back either, takes the
+// position of the record left behind: either way the next "Salva" leaves
+// the receipt in the archive once, at the next position, and "Nuovo" then
+// numbers from the receipts really stored.
+TEST_F(FrmRicevuteTest, AFailedSaveOfANewReceiptLeavesItStoredOnceWhenSavedAgain)
 {
     ASSERT_TRUE(utente::MostraAttiva(frm.get()));
-    for (ArchiveStep step : {ArchiveStep::Sync, ArchiveStep::Close}) {
-        SCOPED_TRACE(kArchiveSteps[int(step)].name);
+    for (const auto& [step, rifiutata] : salva_guasto::kGuastiNuova) {
+        SCOPED_TRACE(std::string(kArchiveSteps[int(step)].name) + (rifiutata ? ", cut back refused" : ""));
         CreaArchivio(4);
         utente::Clic(frm->cmdNuovo);
         ASSERT_EQ(frm->txtNumRic->text(), QStringLiteral("5"));
         ASSERT_EQ(QApplication::focusWidget(), frm->txtCliente);
         utente::Digita(QStringLiteral("Rossi Mario"));
         const QByteArray dopo =
-            salva_guasto::NuovaDopoUnGuasto(SchedaRicevuta(frm.get(), [this] { return Archivio(); }), host, step, 5);
+            salva_guasto::NuovaDopoUnGuasto(SchedaRicevuta(frm.get(), [this] { return Archivio(); }), host, step, 5,
+                                            rifiutata);
         ASSERT_EQ(dopo.size(), 5 * 3077);
         EXPECT_EQ(dopo.mid(4 * 3077, 2), QByteArray("\x01" "5"));
         EXPECT_EQ(dopo.mid(4 * 3077 + 385, 12), QByteArray("\x0B" "Rossi Mario"));

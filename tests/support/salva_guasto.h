@@ -28,30 +28,71 @@ struct Scheda {
     platform::MsgKind tipoFallimento;  // the box of the card's archive failures on "Salva"
 };
 
-// A new card on screen, its "Salva" failing once at `step`: the archive
-// keeps every byte and the position stays empty. The next "Salva" stores
-// the card once, at position `nuova`, after the failure and the insertion
-// messages. Returns the archive after that.
-inline QByteArray NuovaDopoUnGuasto(const Scheda& s, RecordingHost& host, ArchiveStep step, int nuova)
+// The failures of a new card's "Salva" that every card is tried with: the
+// sync or the close failing once, with cutting the file back working or
+// refused.
+struct GuastoNuova {
+    ArchiveStep step;
+    bool tagliataRifiutata;
+};
+inline const GuastoNuova kGuastiNuova[] = {
+    {ArchiveStep::Sync, false},
+    {ArchiveStep::Close, false},
+    {ArchiveStep::Sync, true},
+    {ArchiveStep::Close, true},
+};
+
+// A new card on screen, its "Salva" failing once at `step`.
+// - When the file can be cut back, the archive keeps every byte and the
+//   position stays empty; the next "Salva" stores the card once, at
+//   position `nuova`, after the failure and the insertion messages.
+// - When cutting the file back is refused too, the whole record stays in
+//   the archive after the earlier ones: the warning says the stored card
+//   may be damaged and the card takes position `nuova`; the next "Salva"
+//   rewrites that record, so the archive holds the card once.
+// Returns the archive after the second "Salva".
+inline QByteArray NuovaDopoUnGuasto(const Scheda& s, RecordingHost& host, ArchiveStep step, int nuova,
+                                    bool tagliataRifiutata = false)
 {
     const QByteArray prima = s.archivio();
     host.Clear();
     {
         ArchiveFault fault(step);
+        if (tagliataRifiutata)
+            fault.RefuseCutBack();
         utente::Clic(s.salva);
         EXPECT_EQ(fault.Hits(), 1);
+        EXPECT_EQ(fault.CutsRefused() > 0, tagliataRifiutata);
     }
-    EXPECT_EQ(s.archivio(), prima);
-    EXPECT_TRUE(s.posizione->text().isEmpty());
-
-    utente::Clic(s.salva);
-    EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile,
-                                                  QStringLiteral("La scheda corrente è stata inserita in archivio.")}));
-    if (!host.messages.empty())
+    const QByteArray rimasto = s.archivio();
+    if (tagliataRifiutata) {
+        EXPECT_EQ(host.Texts(), std::vector<QString>{kSchedaForseDanneggiata});
+        EXPECT_EQ(s.posizione->text(), QString::number(nuova));
+        EXPECT_EQ(rimasto.left(prima.size()), prima);
+        EXPECT_GT(rimasto.size(), prima.size());
+    } else {
+        EXPECT_EQ(host.Texts(), std::vector<QString>{kArchivioInaccessibile});
+        EXPECT_EQ(rimasto, prima);
+        EXPECT_TRUE(s.posizione->text().isEmpty());
+    }
+    if (!host.messages.empty()) {
         EXPECT_EQ(host.messages[0].kind, s.tipoFallimento);
+    }
+
+    host.Clear();
+    utente::Clic(s.salva);
+    if (tagliataRifiutata) {
+        EXPECT_EQ(host.Texts(), std::vector<QString>{QStringLiteral(
+                                    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+    } else {
+        EXPECT_EQ(host.Texts(), std::vector<QString>{QStringLiteral("La scheda corrente è stata inserita in archivio.")});
+    }
     EXPECT_EQ(s.posizione->text(), QString::number(nuova));
     const QByteArray dopo = s.archivio();
     EXPECT_EQ(dopo.left(prima.size()), prima);
+    if (tagliataRifiutata) {
+        EXPECT_EQ(dopo, rimasto);
+    }
     return dopo;
 }
 

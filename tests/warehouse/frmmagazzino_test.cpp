@@ -611,18 +611,21 @@ salva_guasto::Scheda SchedaArticolo(TfrmMagazzino* frm, const std::function<QByt
 }
 
 // A new item whose "Salva" fails at the sync or at the close stores
-// nothing: the next "Salva" stores the item once, at the next position.
-TEST_F(FrmMagazzinoTest, AFailedSaveOfANewCardLeavesNothingBehind)
+// nothing, or, when the archive cannot be cut back either, takes the
+// position of the record left behind: either way the next "Salva" leaves
+// the item in the archive once, at the next position.
+TEST_F(FrmMagazzinoTest, AFailedSaveOfANewCardLeavesItStoredOnceWhenSavedAgain)
 {
     ASSERT_TRUE(AttivaIntera());
-    for (ArchiveStep step : {ArchiveStep::Sync, ArchiveStep::Close}) {
-        SCOPED_TRACE(kArchiveSteps[int(step)].name);
+    for (const auto& [step, rifiutata] : salva_guasto::kGuastiNuova) {
+        SCOPED_TRACE(std::string(kArchiveSteps[int(step)].name) + (rifiutata ? ", cut back refused" : ""));
         CreaArchivio(3);
         utente::Clic(frm->cmdNuovo);
         ASSERT_EQ(Fuoco(), frm->txtCodice);
         utente::Digita(QStringLiteral("ART9"));
         const QByteArray dopo =
-            salva_guasto::NuovaDopoUnGuasto(SchedaArticolo(frm.get(), [this] { return Archivio(); }), host, step, 4);
+            salva_guasto::NuovaDopoUnGuasto(SchedaArticolo(frm.get(), [this] { return Archivio(); }), host, step, 4,
+                                            rifiutata);
         ASSERT_EQ(dopo.size(), 4 * 4874);
         EXPECT_EQ(CampoSu(dopo, 3, 0), QByteArray("ART9"));
     }
