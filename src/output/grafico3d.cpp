@@ -7,10 +7,14 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <atomic>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
+#include <thread>
 
 namespace output {
 
@@ -121,6 +125,21 @@ std::vector<double> ValoriGriglia(double basso, double alto, double altezza, dou
     return v;
 }
 
+// The directions, as sine and cosine, one every two degrees clockwise from
+// straight up, all round.
+const std::array<std::pair<double, double>, 180>& DirezioniArco()
+{
+    static const std::array<std::pair<double, double>, 180> direzioni = [] {
+        std::array<std::pair<double, double>, 180> d{};
+        for (int k = 0; k < 180; ++k) {
+            const double rad = k * 2 * std::numbers::pi / 180;
+            d[size_t(k)] = {std::sin(rad), std::cos(rad)};
+        }
+        return d;
+    }();
+    return direzioni;
+}
+
 // A point on the edge of an ellipse, `gradi` clockwise from twelve o'clock.
 QPointF SuEllisse(const QRectF& e, double gradi)
 {
@@ -214,10 +233,29 @@ bool SegmentoInEllisse(QPointF p, QPointF q, const QRectF& e)
     return QPointF::dotProduct(v, v) < 1;
 }
 
+// QRectF::intersects() and QRectF::contains() for rectangles of positive
+// width and height, as the placing of the pie's marks calls them many
+// thousand times over.
+bool SiSovrappongono(const QRectF& a, const QRectF& b)
+{
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+bool ContieneRett(const QRectF& fuori, const QRectF& dentro)
+{
+    return dentro.left() >= fuori.left() && dentro.right() <= fuori.right() && dentro.top() >= fuori.top() &&
+           dentro.bottom() <= fuori.bottom();
+}
+
 // Whether the segment from `p` to `q` has a point inside a rectangle
 // (its edges included).
 bool SegmentoInRett(QPointF p, QPointF q, const QRectF& r)
 {
+    // Far apart (by more than rounding could blur) they share no point.
+    constexpr double kSicuro = 1e-6;
+    if (std::max(p.x(), q.x()) < r.left() - kSicuro || std::min(p.x(), q.x()) > r.right() + kSicuro ||
+        std::max(p.y(), q.y()) < r.top() - kSicuro || std::min(p.y(), q.y()) > r.bottom() + kSicuro)
+        return false;
     double t0 = 0, t1 = 1;
     const double dx = q.x() - p.x(), dy = q.y() - p.y();
     const double lati[4][2] = {{-dx, p.x() - r.left()},
@@ -269,6 +307,14 @@ struct MarcaTorta {
     QColor colore;
 };
 
+// A value mark with its place: on its slice, or beside the pie.
+struct MarcaPosta {
+    QString testo;
+    QRectF rett;
+    QColor colore;
+    int punto;
+};
+
 // Whether a mark's text lies wholly on its slice: points all along its
 // edges inside the top face and within the slice's angle.
 bool SullaFetta(const QRectF& rett, const QRectF& e, double da, double ampiezza)
@@ -296,17 +342,31 @@ bool SullaFetta(const QRectF& rett, const QRectF& e, double da, double ampiezza)
 // and crosses neither the pie nor another mark or line. The marks of
 // neighbouring narrow slices (one large month and many small ones put them
 // side by side) fan out in the slices' order on an arc around their edge.
-// Returns false when some mark found no such place; with `forza` that mark
-// is put at its nearest place beside the pie all the same.
+// Returns false when some mark found no such place: without `forza` at
+// once, as the caller then tries a larger room or smaller type; with
+// `forza` that mark is put at its nearest place beside the pie all the
+// same, and the others after it.
+// The marks are `h` high and as wide as `larghezze` tells, mark by mark.
+// Only plain geometry: the texts were measured by the caller, so that
+// several tries can run at once on other threads.
 bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>>& fette,
-                const std::vector<MarcaTorta>& marche, const QFont& f, const std::vector<QRectF>& ostacoli,
-                const QRectF& area, bool forza, std::vector<TGrafico3D::Testo>& posti,
+                const std::vector<MarcaTorta>& marche, const std::vector<double>& larghezze, double h,
+                const std::vector<QRectF>& ostacoli, const QRectF& area, bool forza, std::vector<MarcaPosta>& posti,
                 std::vector<TGrafico3D::Richiamo>& richiami)
 {
-    using Ruolo = TGrafico3D::Testo::Ruolo;
     const QRectF& e = torta.sopra;
-    const double h = Altezza(f);
-    std::vector<QRectF> occupati = ostacoli;
+    auto larghezza = [&](const MarcaTorta& m) { return larghezze[size_t(&m - marche.data())]; };
+    // What a mark and its line keep clear of. An obstacle that lies within
+    // another (a legend entry within the legend) adds nothing: whatever
+    // meets it meets the other too.
+    std::vector<QRectF> occupati;
+    for (size_t i = 0; i < ostacoli.size(); ++i) {
+        bool dentroUnAltro = false;
+        for (size_t j = 0; j < ostacoli.size() && !dentroUnAltro; ++j)
+            dentroUnAltro = j != i && ostacoli[j].contains(ostacoli[i]) && (ostacoli[j] != ostacoli[i] || j < i);
+        if (!dentroUnAltro)
+            occupati.push_back(ostacoli[i]);
+    }
     // Marks keep a little space between them, more side by side than one
     // above the other, so that each reads as a number of its own.
     auto libero = [&](const QRectF& rett) {
@@ -318,7 +378,7 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
     std::vector<const MarcaTorta*> fuori;
     for (const MarcaTorta& m : marche) {
         const auto [da, ampiezza] = fette[m.punto];
-        const double w = Larghezza(f, m.testo);
+        const double w = larghezza(m);
         bool posta = false;
         for (double raggio : {0.62, 0.5, 0.75, 0.4, 0.85}) {
             const QPointF c = SuEllisse(QRectF(e.center() - QPointF(e.width() / 2 * raggio, e.height() / 2 * raggio),
@@ -326,7 +386,7 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
                                         da + ampiezza / 2);
             const QRectF rett(c.x() - w / 2, c.y() - h / 2, w, h);
             if (SullaFetta(rett, e, da, ampiezza) && libero(rett)) {
-                posti.push_back({m.testo, rett, f, ColoreTestoSu(m.colore), Ruolo::Valore, m.punto});
+                posti.push_back({m.testo, rett, ColoreTestoSu(m.colore), m.punto});
                 occupati.push_back(rett);
                 posta = true;
                 break;
@@ -370,42 +430,42 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
         QLineF linea;
         double gradi;  // where on its arc, clockwise from straight up
     };
-    // The places on a flat arc `distanza` pixels above, and twice and a
-    // half as far beside, the slice's edge, all round it, each with the
-    // mark on the arc's outer side.
-    auto arco = [&](const MarcaTorta& m, double distanza) {
-        const double w = Larghezza(f, m.testo);
-        const QPointF ancora = torta.Bordo(meta(&m));
-        std::vector<Posto> r;
-        for (int k = 0; k < 180; ++k) {
-            const double rad = k * 2 * std::numbers::pi / 180;
-            const QPointF q = ancora + QPointF(2.5 * distanza * std::sin(rad), -distanza * std::cos(rad));
-            const QPointF c = q + QPointF(w / 2 * std::sin(rad), -h / 2 * std::cos(rad));
-            const QRectF rett(c.x() - w / 2, c.y() - h / 2, w, h);
-            const QLineF linea(ancora, PuntoPiuVicino(rett, ancora));
-            if (linea.length() >= 4 && area.contains(rett))
-                r.push_back({linea.length(), rett, linea, k * 2.0});
-        }
-        std::stable_sort(r.begin(), r.end(), [](const Posto& a, const Posto& b) { return a.costo < b.costo; });
-        return r;
-    };
+    // How far from the slice's edge the arcs lie, nearest first.
+    const double distanze[] = {6, 10, 15, 21, 28, 36, 45, 55, 66, 78, 92, 108, 126};
+    constexpr size_t kDistanze = std::size(distanze);
     // A place is good when the mark keeps clear of the pie, of the other
     // texts and of the other lines, and its line leaves the slice's edge
-    // outwards and meets neither the pie nor another mark or line.
-    auto adatto = [&](const Posto& p) {
+    // outwards and meets neither the pie nor another mark or line. What
+    // lies there before the first mark goes beside the pie (the pie, the
+    // chart's texts, the marks on the slices) is checked once for each
+    // place, in `fisso`; the marks and lines put beside the pie since, at
+    // every try, in `libera`.
+    const size_t fissi = occupati.size();
+    // `normale` is the pie's outward direction where the line starts.
+    auto fisso = [&](const Posto& p, QPointF normale) {
+        const QPointF verso(p.linea.x1() + p.linea.dx() / p.costo, p.linea.y1() + p.linea.dy() / p.costo);
+        if (QPointF::dotProduct(verso - p.linea.p1(), normale) < 0.26)
+            return false;
         const QRectF largo = p.rett.adjusted(-2, -2, 2, 2);
-        if (RettInEllisse(largo, e) || RettInEllisse(largo, torta.Sotto()) || largo.intersects(torta.Fascia()) ||
-            !libero(p.rett))
+        if (RettInEllisse(largo, e) || RettInEllisse(largo, torta.Sotto()) || largo.intersects(torta.Fascia()))
             return false;
-        if (QPointF::dotProduct(p.linea.unitVector().p2() - p.linea.p1(), torta.Normale(p.linea.p1())) < 0.26)
-            return false;
-        const QLineF l(p.linea.pointAt(1 / p.linea.length()), p.linea.p2());
+        const QLineF l(p.linea.pointAt(1 / p.costo), p.linea.p2());
         if (SegmentoInEllisse(l.p1(), l.p2(), e) || SegmentoInEllisse(l.p1(), l.p2(), torta.Sotto()) ||
             SegmentoInRett(l.p1(), l.p2(), torta.Fascia().adjusted(0.5, 0, -0.5, 0)))
             return false;
-        for (const QRectF& o : occupati)
-            if (SegmentoInRett(l.p1(), l.p2(), o.adjusted(-2, -2, 2, 2)))
+        const QRectF distacco = p.rett.adjusted(-4, -1, 4, 1);
+        for (size_t i = 0; i < fissi; ++i)
+            if (SiSovrappongono(occupati[i], distacco) || SegmentoInRett(l.p1(), l.p2(), occupati[i].adjusted(-2, -2, 2, 2)))
                 return false;
+        return true;
+    };
+    auto libera = [&](const Posto& p) {
+        const QRectF distacco = p.rett.adjusted(-4, -1, 4, 1);
+        const QLineF l(p.linea.pointAt(1 / p.costo), p.linea.p2());
+        for (size_t i = fissi; i < occupati.size(); ++i)
+            if (SiSovrappongono(occupati[i], distacco) || SegmentoInRett(l.p1(), l.p2(), occupati[i].adjusted(-2, -2, 2, 2)))
+                return false;
+        const QRectF largo = p.rett.adjusted(-2, -2, 2, 2);
         const QLineF tratto = TrattoLibero(p.linea);
         for (const TGrafico3D::Richiamo& altro : richiami)
             if (SegmentoInRett(altro.linea.p1(), altro.linea.p2(), largo) ||
@@ -413,8 +473,68 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
                 return false;
         return true;
     };
+
+    // The places on a flat arc `distanze[d]` pixels above, and twice and a
+    // half as far beside, the slice's edge, all round it, each with the
+    // mark on the arc's outer side; they are tried nearest to the edge
+    // first, and round the arc where two are as near. A mark tries the same
+    // arc again and again (for its group, then alone), so each arc is
+    // worked out once: its places in that order, only those that `fisso`
+    // takes, and the nearest of all (where a mark that finds no good place
+    // goes all the same).
+    struct Arco {
+        std::vector<Posto> buoni;
+        std::optional<Posto> vicino;
+    };
+    std::vector<std::optional<Arco>> archi(marche.size() * kDistanze);
+    const QRectF zona = area.normalized();
+    auto arco = [&](const MarcaTorta& m, size_t d) -> const Arco& {
+        std::optional<Arco>& fatto = archi[size_t(&m - marche.data()) * kDistanze + d];
+        if (fatto)
+            return *fatto;
+        const double distanza = distanze[d];
+        const double w = larghezza(m);
+        const QPointF ancora = torta.Bordo(meta(&m));
+        const QPointF normale = torta.Normale(ancora);
+        Arco a;
+        std::vector<Posto> posti;
+        posti.reserve(180);
+        std::vector<std::pair<double, int>> ordine;
+        for (int k = 0; k < 180; ++k) {
+            const auto [seno, coseno] = DirezioniArco()[size_t(k)];
+            const QPointF q = ancora + QPointF(2.5 * distanza * seno, -distanza * coseno);
+            const QPointF c = q + QPointF(w / 2 * seno, -h / 2 * coseno);
+            const QRectF rett(c.x() - w / 2, c.y() - h / 2, w, h);
+            if (!ContieneRett(zona, rett))
+                continue;
+            const QPointF punta = PuntoPiuVicino(rett, ancora);
+            // A line that does not leave the pie at all is no good, whatever
+            // its length; only a mark forced beside the pie needs the nearest
+            // place of all.
+            if (!forza && QPointF::dotProduct(punta - ancora, normale) <= 0)
+                continue;
+            const QLineF linea(ancora, punta);
+            const double lunghezza = linea.length();
+            if (lunghezza < 4)
+                continue;
+            const Posto p{lunghezza, rett, linea, k * 2.0};
+            if (forza && (!a.vicino || lunghezza < a.vicino->costo))
+                a.vicino = p;
+            if (fisso(p, normale)) {
+                ordine.emplace_back(lunghezza, int(posti.size()));
+                posti.push_back(p);
+            }
+        }
+        // `ordine` holds each place's index in `posti`, which keeps them
+        // round the arc: sorting keeps equals in that order.
+        std::sort(ordine.begin(), ordine.end());
+        a.buoni.reserve(ordine.size());
+        for (const auto& [costo, i] : ordine)
+            a.buoni.push_back(posti[size_t(i)]);
+        return *(fatto = std::move(a));
+    };
     auto posa = [&](const MarcaTorta& m, const Posto& p) {
-        posti.push_back({m.testo, p.rett, f, Qt::black, Ruolo::Valore, m.punto});
+        posti.push_back({m.testo, p.rett, QColor(Qt::black), m.punto});
         occupati.push_back(p.rett);
         richiami.push_back({m.punto, p.linea});
     };
@@ -422,7 +542,6 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
     // Each group on one arc, the nearest arc where all its marks find a
     // place, from the group's middle outwards: their lines then fan out
     // from the slices without passing under each other's marks.
-    const double distanze[] = {6, 10, 15, 21, 28, 36, 45, 55, 66, 78, 92, 108, 126};
     bool tutte = true;
     for (const auto& g : gruppi) {
         const int centro = int(g.size()) / 2;
@@ -438,7 +557,7 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
         const double direzione = meta(g[centro]);
         auto relativo = [&](double gradi) { return std::remainder(gradi - direzione, 360.0); };
         bool posato = false;
-        for (double distanza : distanze) {
+        for (size_t d = 0; d < kDistanze; ++d) {
             const size_t testi = posti.size(), occ = occupati.size(), linee = richiami.size();
             std::map<int, double> dove;  // the group's marks placed so far, where on the arc
             posato = true;
@@ -450,12 +569,12 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
                     else
                         prima = std::min(prima, gradi);
                 }
-                const std::vector<Posto> candidati = arco(*g[i], distanza);
-                const auto p = std::find_if(candidati.begin(), candidati.end(), [&](const Posto& c) {
+                const std::vector<Posto>& buoni = arco(*g[i], d).buoni;
+                const auto p = std::find_if(buoni.begin(), buoni.end(), [&](const Posto& c) {
                     const double r = relativo(c.gradi);
-                    return r > dopo && r < prima && adatto(c);
+                    return r > dopo && r < prima && libera(c);
                 });
-                if (p == candidati.end()) {
+                if (p == buoni.end()) {
                     posato = false;
                     break;
                 }
@@ -475,25 +594,62 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
         for (int i : ordine) {
             const MarcaTorta* m = g[i];
             std::optional<Posto> scelto, primo;
-            for (double distanza : distanze) {
-                const std::vector<Posto> candidati = arco(*m, distanza);
-                if (!primo && !candidati.empty())
-                    primo = candidati.front();
-                const auto p = std::find_if(candidati.begin(), candidati.end(), adatto);
-                if (p != candidati.end()) {
+            for (size_t d = 0; d < kDistanze; ++d) {
+                const Arco& a = arco(*m, d);
+                if (!primo)
+                    primo = a.vicino;
+                const auto p = std::find_if(a.buoni.begin(), a.buoni.end(), libera);
+                if (p != a.buoni.end()) {
                     scelto = *p;
                     break;
                 }
             }
             if (!scelto) {
+                if (!forza)
+                    return false;
                 tutte = false;
-                scelto = forza ? primo : std::nullopt;
+                scelto = primo;
             }
             if (scelto)
                 posa(*m, *scelto);
         }
     }
     return tutte;
+}
+
+// The first of `n` tries for which `riuscita(i)` says yes, or the last
+// when none does. The first try runs alone, as most charts need no other;
+// the others run several at a time, in their order, on as many threads as
+// the machine has cores: `riuscita` must be safe to call from any thread,
+// for different tries at once. A try after one that already succeeded is
+// not started.
+template <class Riuscita>
+size_t PrimaRiuscita(size_t n, Riuscita riuscita)
+{
+    if (n <= 1 || riuscita(0))
+        return 0;
+    std::atomic<size_t> prossima{1};
+    std::atomic<size_t> migliore{n};
+    auto lavora = [&] {
+        for (;;) {
+            const size_t i = prossima.fetch_add(1);
+            if (i >= n || i > migliore.load())
+                return;
+            if (riuscita(i)) {
+                size_t m = migliore.load();
+                while (i < m && !migliore.compare_exchange_weak(m, i)) {
+                }
+            }
+        }
+    };
+    const unsigned nuclei = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> aiuti;
+    for (unsigned k = 1; k < std::min<size_t>(nuclei, n - 1); ++k)
+        aiuti.emplace_back(lavora);
+    lavora();
+    for (std::thread& t : aiuti)
+        t.join();
+    return migliore.load() < n ? migliore.load() : n - 1;
 }
 
 }  // namespace
@@ -701,16 +857,33 @@ TGrafico3D::Impaginazione TGrafico3D::Impagina(QSizeF dimensione) const
             ostacoli.push_back(t.rett);
         ostacoli.push_back(r.legenda);
         const QRectF area = QRectF(0, 0, W, H).adjusted(2, 2, -2, -2);
+        // The tries in their order: for each size of type, from the
+        // chart's own down, the pie as large as it can be, then with room
+        // around it, then smaller and smaller; the last try of the smallest
+        // type puts every mark all the same.
+        struct Prova {
+            QFont font;
+            std::vector<double> larghezze;
+            double altezza;
+            QRectF ellisse;
+            double bordo;
+            bool forza;
+            // what the try gives
+            bool posate = false;
+            std::vector<MarcaPosta> posti;
+            std::vector<Richiamo> richiami;
+        };
+        std::vector<Prova> prove;
         const QFont base = InPixel(fontTesti);
         for (int px = base.pixelSize();; --px) {
             const QFont f = ConPixel(base, px);
-            std::vector<QString> testi;
+            std::vector<double> larghezze;
             for (const MarcaTorta& m : marche)
-                testi.push_back(m.testo);
-            const double larghezzaMarca = LarghezzaMassima(f, testi), altezzaMarca = Altezza(f);
+                larghezze.push_back(Larghezza(f, m.testo));
+            const double larghezzaMarca = larghezze.empty() ? 0 : *std::max_element(larghezze.begin(), larghezze.end());
+            const double altezzaMarca = Altezza(f);
             const bool ultimoCorpo = px <= kMinPixelTesti;
-            bool posate = false;
-            for (int prova = 0; prova < 8 && !posate; ++prova) {
+            for (int prova = 0; prova < 8; ++prova) {
                 const double riservaV = prova == 0 ? 0 : altezzaMarca + 14;
                 const double riservaO = prova == 0 ? 0 : larghezzaMarca + 24;
                 const double scala = prova <= 1 ? 1 : std::pow(0.88, prova - 1);
@@ -719,26 +892,64 @@ TGrafico3D::Impaginazione TGrafico3D::Impagina(QSizeF dimensione) const
                 const double rx = scala * std::max(0.0, std::min(larghezza / 2, (altezza - 2 * riservaV) /
                                                                              (2 * kInclinazione + kSpessore)));
                 const double ry = rx * kInclinazione;
-                r.bordo = std::round(rx * kSpessore);
-                const double cima = alto + 4 + (altezza - 2 * ry - r.bordo) / 2;
-                r.ellisse = QRectF(W / 2 - rx, cima, 2 * rx, 2 * ry);
-                std::vector<Testo> posti;
-                r.richiami.clear();
-                posate = PosaMarche(Sagoma{r.ellisse, r.bordo}, r.fette, marche, f, ostacoli, area,
-                                    ultimoCorpo && prova == 7, posti, r.richiami);
-                if (posate || (ultimoCorpo && prova == 7))
-                    r.testi.insert(r.testi.end(), posti.begin(), posti.end());
+                const double bordo = std::round(rx * kSpessore);
+                const double cima = alto + 4 + (altezza - 2 * ry - bordo) / 2;
+                prove.push_back({f, larghezze, altezzaMarca, QRectF(W / 2 - rx, cima, 2 * rx, 2 * ry), bordo,
+                                 ultimoCorpo && prova == 7, false, {}, {}});
             }
-            if (posate || ultimoCorpo)
+            if (ultimoCorpo)
                 break;
         }
+        const size_t scelta = PrimaRiuscita(prove.size(), [&](size_t i) {
+            Prova& p = prove[i];
+            p.posate = PosaMarche(Sagoma{p.ellisse, p.bordo}, r.fette, marche, p.larghezze, p.altezza, ostacoli,
+                                  area, p.forza, p.posti, p.richiami);
+            return p.posate;
+        });
+        const Prova& p = prove[scelta];
+        r.ellisse = p.ellisse;
+        r.bordo = p.bordo;
+        r.richiami = p.richiami;
+        for (const MarcaPosta& m : p.posti)
+            aggiungi(m.testo, m.rett, p.font, m.colore, Ruolo::Valore, m.punto);
     }
     return r;
 }
 
-TGrafico3D::Impaginazione TGrafico3D::Disegna(QPainter& painter, QSizeF dimensione) const
+// What a layout is made from, and the layout.
+struct TGrafico3D::Tenuta {
+    QSizeF dimensione;
+    Serie serie;
+    Didascalia titolo, piede, titoloLegenda;
+    QFont fontTesti, fontAsse;
+    Impaginazione impaginazione;
+
+    bool Vale(const TGrafico3D& g, QSizeF d) const
+    {
+        return dimensione == d && serie == g.m_serie && titolo == g.titolo && piede == g.piede &&
+               titoloLegenda == g.titoloLegenda && fontTesti == g.fontTesti && fontAsse == g.fontAsse;
+    }
+};
+
+TGrafico3D::~TGrafico3D() = default;
+
+void TGrafico3D::Aggiorna()
 {
-    Impaginazione imp = Impagina(dimensione);
+    m_tenuta.reset();
+    update();
+}
+
+const TGrafico3D::Impaginazione& TGrafico3D::Impaginata(QSizeF dimensione) const
+{
+    if (!m_tenuta || !m_tenuta->Vale(*this, dimensione))
+        m_tenuta.reset(new Tenuta{dimensione, m_serie, titolo, piede, titoloLegenda, fontTesti, fontAsse,
+                                  Impagina(dimensione)});
+    return m_tenuta->impaginazione;
+}
+
+const TGrafico3D::Impaginazione& TGrafico3D::Disegna(QPainter& painter, QSizeF dimensione) const
+{
+    const Impaginazione& imp = Impaginata(dimensione);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);

@@ -10,6 +10,9 @@
 //
 // The picture is laid out for the view's own size; printing draws that very
 // picture scaled onto the page, so screen and paper show the same chart.
+// The layout is kept and made anew only when what it depends on changes:
+// the series (its points, type and marks), the captions, the fonts or the
+// size. A paint with nothing changed only draws.
 
 #include <QColor>
 #include <QFont>
@@ -18,6 +21,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,6 +33,7 @@ class TGrafico3D : public QWidget {
     Q_OBJECT
 public:
     explicit TGrafico3D(QWidget* parent = nullptr);
+    ~TGrafico3D() override;
 
     enum class Tipo { Barre, Torta };
 
@@ -36,6 +41,7 @@ public:
         double valore;
         QString etichetta;
         QColor colore;
+        bool operator==(const Punto&) const = default;
     };
 
     // The chart's one series. Changing its type keeps its name and points.
@@ -44,6 +50,7 @@ public:
         Tipo tipo = Tipo::Barre;
         std::vector<Punto> punti;
         bool marche = true;  // the values written above the bars, or on or beside the slices
+        bool operator==(const Serie&) const = default;
     };
 
     // A caption of the chart: its text, font (in points) and colour.
@@ -51,6 +58,7 @@ public:
         QString testo;
         QFont font;
         QColor colore;
+        bool operator==(const Didascalia&) const = default;
     };
 
     Didascalia titolo;
@@ -61,8 +69,10 @@ public:
 
     Serie& serie() { return m_serie; }
     const Serie& serie() const { return m_serie; }
-    // Call after changing the series or the captions.
-    void Aggiorna() { update(); }
+    // Call after changing the series or the captions: the view is painted
+    // again, laid out anew. (A change is seen at the next paint all the
+    // same: what the kept layout was made from is compared every time.)
+    void Aggiorna();
 
     // How much darker than a point's colour its hidden faces are drawn
     // (QColor::darker factors): a bar's top and side, the pie's rim.
@@ -115,10 +125,14 @@ public:
         std::vector<Richiamo> richiami;
     };
 
+    // Lays the picture out for `dimensione`, anew at every call.
     Impaginazione Impagina(QSizeF dimensione) const;
+    // The layout for `dimensione`: the kept one while nothing it depends on
+    // changed, else a new one, then kept.
+    const Impaginazione& Impaginata(QSizeF dimensione) const;
     // Draws the picture laid out for `dimensione` from the painter's
     // origin and returns that layout.
-    Impaginazione Disegna(QPainter& painter, QSizeF dimensione) const;
+    const Impaginazione& Disegna(QPainter& painter, QSizeF dimensione) const;
     // The picture at the view's size, scaled to fit `area` and centred.
     void DisegnaIn(QPainter& painter, const QRectF& area) const;
     // The texts drawn at the last painting of the view.
@@ -130,6 +144,9 @@ protected:
 private:
     Serie m_serie;
     std::vector<Testo> m_testiDisegnati;
+    // The layout kept, with what it was made from.
+    struct Tenuta;
+    mutable std::unique_ptr<Tenuta> m_tenuta;
 };
 
 }  // namespace output

@@ -25,10 +25,12 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <set>
+#include <string>
 
 using namespace output;
 using Tipo = TGrafico3D::Tipo;
@@ -760,6 +762,59 @@ TEST_F(StatisticheTest, EverySliceWithTakingsShowsItsValueOnItOrBesideThePieWith
         EXPECT_EQ(dipinte, attese);
     }
     EXPECT_GE(fuori, 40);  // the table does put many marks beside the pie
+}
+
+// The chart keeps its layout between paints. After any change of what the
+// layout depends on (a point, the type, a caption, a font, the size), made
+// even without Aggiorna(), the next paint draws the new chart's texts, and
+// a paint with nothing changed draws them again.
+TEST_F(StatisticheTest, APaintAfterAChangeDrawsTheNewChartNeverTheKeptOne)
+{
+    folder.Write("2024.ric", Archivio2024());
+    frm->btnApriClick();
+    TGrafico3D& chart = *frm->ChartStats;
+    struct Cambio {
+        const char* nome;
+        std::function<void()> fai;
+    };
+    const Cambio cambi[] = {
+        {"a point's value", [&] { frm->Series1->punti[3].valore = 4567; }},
+        {"a point's label", [&] { frm->Series1->punti[0].etichetta = QStringLiteral("Gen."); }},
+        {"the type", [&] { frm->Series1->tipo = Tipo::Torta; }},
+        {"a point of the pie", [&] { frm->Series1->punti[5].valore = 98765; }},
+        {"the title", [&] { chart.titolo.testo = QStringLiteral("Altro titolo"); }},
+        {"the foot", [&] { chart.piede.testo = QStringLiteral("Altro piede"); }},
+        {"the legend's title", [&] { chart.titoloLegenda.testo = QStringLiteral("Mesi:"); }},
+        {"the font of the values", [&] { chart.fontTesti.setPointSize(12); }},
+        {"the title's font", [&] { chart.titolo.font.setPointSize(28); }},
+        {"the size", [&] { chart.resize(800, 450); }},
+        {"the type back", [&] { frm->Series1->tipo = Tipo::Barre; }},
+        {"the axis font", [&] { chart.fontAsse.setPointSize(11); }},
+    };
+    auto firma = [](const std::vector<TGrafico3D::Testo>& testi) {
+        std::vector<std::string> v;
+        for (const auto& t : testi)
+            v.push_back(QStringLiteral("%1 at %2,%3 %4x%5, %6 px")
+                            .arg(t.testo)
+                            .arg(t.rett.x())
+                            .arg(t.rett.y())
+                            .arg(t.rett.width())
+                            .arg(t.rett.height())
+                            .arg(t.font.pixelSize())
+                            .toStdString());
+        return v;
+    };
+    std::vector<std::string> prima = firma(Testi());
+    ASSERT_FALSE(prima.empty());
+    for (const Cambio& c : cambi) {
+        SCOPED_TRACE(c.nome);
+        c.fai();
+        const std::vector<std::string> dopo = firma(Testi());
+        EXPECT_EQ(dopo, firma(chart.Impagina(chart.size()).testi));
+        EXPECT_NE(dopo, prima);
+        EXPECT_EQ(firma(Testi()), dopo);
+        prima = dopo;
+    }
 }
 
 // A word of a PDF page with its box, in points.
