@@ -47,8 +47,9 @@ inline QByteArray NuovaDopoUnGuasto(const Scheda& s, RecordingHost& host, Archiv
     utente::Clic(s.salva);
     EXPECT_EQ(host.Texts(), (std::vector<QString>{kArchivioInaccessibile,
                                                   QStringLiteral("La scheda corrente è stata inserita in archivio.")}));
-    if (!host.messages.empty())
+    if (!host.messages.empty()) {
         EXPECT_EQ(host.messages[0].kind, s.tipoFallimento);
+    }
     EXPECT_EQ(s.posizione->text(), QString::number(nuova));
     const QByteArray dopo = s.archivio();
     EXPECT_EQ(dopo.left(prima.size()), prima);
@@ -74,8 +75,9 @@ inline QByteArray RiscritturaNonRipristinabile(const Scheda& s, RecordingHost& h
         EXPECT_GE(fault.Hits(), 1);
     }
     EXPECT_EQ(host.Texts(), std::vector<QString>{kSchedaForseDanneggiata});
-    if (!host.messages.empty())
+    if (!host.messages.empty()) {
         EXPECT_EQ(host.messages[0].kind, s.tipoFallimento);
+    }
     EXPECT_EQ(s.posizione->text(), QStringLiteral("2"));
 
     host.Clear();
