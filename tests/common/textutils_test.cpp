@@ -71,8 +71,9 @@ TEST(ParseNumber, CommaDecimalsOnly)
     for (const auto& c : cases) {
         const auto v = ParseNumber(QString::fromLatin1(c.text));
         ASSERT_EQ(v.has_value(), c.expected.has_value()) << c.text;
-        if (v)
+        if (v) {
             EXPECT_DOUBLE_EQ(*v, *c.expected) << c.text;
+        }
     }
 }
 
@@ -185,8 +186,9 @@ TEST(Dates, SlashSeparatedDayMonthYear)
     for (const auto& c : cases) {
         const auto d = ParseDate(QString::fromLatin1(c.text));
         EXPECT_EQ(d.has_value(), c.expected.isValid()) << c.text;
-        if (d && c.expected.isValid())
+        if (d && c.expected.isValid()) {
             EXPECT_EQ(*d, c.expected) << c.text;
+        }
         EXPECT_EQ(IsDate(QString::fromLatin1(c.text)), c.expected.isValid()) << c.text;
     }
     SetToday(QDate());

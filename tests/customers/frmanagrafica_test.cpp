@@ -443,8 +443,9 @@ TEST_F(FrmAnagraficaTest, SaveAppendsByteExactThenRewritesInPlaceLeavingEveryOth
     const QByteArray finale = Archivio();
     ASSERT_EQ(finale.size(), primaDellaModifica.size());
     for (int i = 0; i < finale.size(); ++i)
-        if (i < 4043 || i >= 2 * 4043)
+        if (i < 4043 || i >= 2 * 4043) {
             ASSERT_EQ(finale[i], primaDellaModifica[i]) << "byte " << i;
+        }
     EXPECT_EQ(TSchedaCliente::Decode(finale.mid(4043))[cNote], QStringLiteral("cliente storico"));
     EXPECT_EQ(TSchedaCliente::Decode(finale.mid(4043))[cFile02], QStringLiteral("/doc/2.pdf"));
 }
@@ -1012,8 +1013,9 @@ TEST_F(FrmAnagraficaTest, AttachmentsComeFromTheDialogAndAreStoredByTheSave)
 TEST_F(FrmAnagraficaTest, EveryControlHasAnAccessibleNameAndThePositionShowsItsValue)
 {
     for (QWidget* w : frm->findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString() << " " << w->metaObject()->className() << " in " << w->parentWidget()->objectName().toStdString();
+        }
     }
     EXPECT_EQ(frm->lblPosizione->accessibleName(), QStringLiteral("Posizione in archivio"));
 }

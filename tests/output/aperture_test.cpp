@@ -60,8 +60,9 @@ TEST_F(AperturaRicevute, EachButtonOpensAFreshWindowOwnedByTheReceiptForm)
         ASSERT_EQ(host.modalDialogs.size(), 1u) << dialogo.toStdString();
         EXPECT_EQ(host.modalDialogs[0], dialogo);
         EXPECT_EQ(owners, std::vector<QWidget*>{frm.get()}) << dialogo.toStdString();
-        if (dialogo == "TfrmRiepMensile" || dialogo == "TfrmRiepTrimestrale")
+        if (dialogo == "TfrmRiepMensile" || dialogo == "TfrmRiepTrimestrale") {
             EXPECT_EQ(anno, QStringLiteral("2014"));
+        }
     }
     // Nothing is written and nothing is asked without the action.
     EXPECT_TRUE(host.questions.empty());

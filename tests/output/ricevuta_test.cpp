@@ -382,8 +382,9 @@ TEST_F(ReceiptOutput, AnsweringNoKeepsTheDialogOpenAndPressingAgainRewritesTheFi
     EXPECT_EQ(host.questions.size(), 2u);
     EXPECT_TRUE(host.opened.empty());
     EXPECT_TRUE(folder.Read(QStringLiteral("Ricevuta.pdf")).startsWith("%PDF"));
-    if (HavePoppler())
+    if (HavePoppler()) {
         EXPECT_TRUE(Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).contains("Secondo Cliente"));
+    }
 }
 
 TEST_F(ReceiptOutput, AFailedExportWarnsAndAsksNothing)
@@ -549,8 +550,9 @@ TEST_F(ReceiptOutput, DialogsCarryTheirCaptionsAndAreOwnedByTheReceiptForm)
         EXPECT_EQ(d.focusWidget(), dlg.btnAnnulla) << qPrintable(d.windowTitle());
         // Every picture, shown or hidden, has a name.
         for (QLabel* picture : d.findChildren<QLabel*>())
-            if (!picture->pixmap().isNull() || qobject_cast<platform::TPicture*>(picture))
+            if (!picture->pixmap().isNull() || qobject_cast<platform::TPicture*>(picture)) {
                 EXPECT_FALSE(picture->accessibleName().isEmpty()) << qPrintable(d.windowTitle());
+            }
         d.hide();
         return 0;
     };

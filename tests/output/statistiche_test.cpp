@@ -689,8 +689,9 @@ void ControllaMarcheTorta(const TGrafico3D::Impaginazione& imp, const AnnoMarche
             EXPECT_FALSE(r.intersects(altro->rett)) << "overlaps " << qPrintable(altro->testo);
         EXPECT_FALSE(r.intersects(imp.legenda)) << "overlaps the legend";
         for (const auto* altra : marche)
-            if (altra != sue[0])
+            if (altra != sue[0]) {
                 EXPECT_FALSE(r.intersects(altra->rett)) << "overlaps the mark " << qPrintable(altra->testo);
+            }
 
         const auto [da, ampiezza] = imp.fette[i];
         const std::vector<QPointF> punti = PuntiDi(r);
@@ -911,8 +912,9 @@ TEST_F(StatisticheTest, EveryBarsValueStandsBelowTheBackWallsTopEdge)
                 ++viste;
                 EXPECT_GT(t.rett.top(), cimaMuro) << qPrintable(t.testo) << " sits on the wall's top edge";
                 EXPECT_LE(t.rett.bottom(), imp.barre[t.punto].top()) << qPrintable(t.testo) << " is not above its bar";
-                if (t.punto == piuAlta)
+                if (t.punto == piuAlta) {
                     EXPECT_GT(t.rett.top(), cimaMuro + 1) << "the tallest bar's value";
+                }
             }
             EXPECT_EQ(viste, 12);
         }

@@ -84,11 +84,13 @@ TEST(IniFile, FailedWriteIsReportedAndOldFileKept)
     IniFile ini(path);
     ini.WriteString("S", "k", "new");
     const bool root = QFileInfo(sub).isWritable();  // root ignores permissions
-    if (!root)
+    if (!root) {
         EXPECT_THROW(ini.UpdateFile(), IniError);
+    }
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!root)
+    if (!root) {
         EXPECT_EQ(ReadAll(path), QByteArray("[S]\r\nk=old\r\n"));
+    }
     // a folder cannot be read as a file, and a file in a missing folder
     // cannot be written, even by root
     EXPECT_THROW(IniFile{dir.path()}, IniError);

@@ -427,8 +427,9 @@ TEST(ReportPreview, ModalMaximisedPreviewShowsThePreparedPages)
     for (const Lingua& lingua : lingue) {
         SCOPED_TRACE(lingua.italiano ? "italiano" : "English");
         QTranslator qtItalian;
-        if (lingua.italiano)  // scripts/test installs Qt's translations: a missing file is a failure
+        if (lingua.italiano) {  // scripts/test installs Qt's translations: a missing file is a failure
             ASSERT_TRUE(InstallQtItalian(qtItalian)) << "Qt's Italian translation (qtbase_it) not found";
+        }
         RecordingHost host;
         std::unique_ptr<Report> r = CreateListReport();
         QStringList lines;

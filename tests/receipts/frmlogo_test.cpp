@@ -70,8 +70,9 @@ TEST_F(LogoDialog, WithoutLogoTheEuroPictureIsShownAndApplyingSavesIt)
     Open([&](TfrmLogo& dlg) {
         EXPECT_EQ(dlg.windowTitle(), "Impostazione logo Ditta");
         for (QLabel* picture : dlg.findChildren<QLabel*>())
-            if (!picture->pixmap().isNull() || qobject_cast<platform::TPicture*>(picture))
+            if (!picture->pixmap().isNull() || qobject_cast<platform::TPicture*>(picture)) {
                 EXPECT_FALSE(picture->accessibleName().isEmpty());
+            }
         EXPECT_EQ(Rgb(dlg.imgLogo->Bitmap()), Rgb(platform::EuroLogo()));
         EXPECT_EQ(dlg.imgLogo->Bitmap().size(), QSize(297, 184));
         EXPECT_FALSE(folder.Exists(QStringLiteral("Logo.bmp")));

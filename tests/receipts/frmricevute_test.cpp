@@ -329,8 +329,9 @@ TEST_F(FrmRicevuteTest, LoadedTextsShowFromTheirStart)
             EXPECT_FALSE(e->hasSelectedText());
             e->grab();
             const int x = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-            if (e->fontMetrics().horizontalAdvance(e->text()) > e->width())
+            if (e->fontMetrics().horizontalAdvance(e->text()) > e->width()) {
                 EXPECT_LT(x, 10);  // the first character is in sight
+            }
         }
     };
     frm->cmdUltimoClick();
@@ -984,8 +985,9 @@ TEST_F(FrmRicevuteTest, AmountFieldsAtTheirFullTypingLimit)
         ASSERT_EQ(host.messages.size(), 1u);
         if (c.rifiutato >= 0) {
             EXPECT_EQ(host.messages[0].text, QString::fromUtf8(c.messaggio));
-            if (auto* e = qobject_cast<QLineEdit*>(frm->Controllo(c.rifiutato)))
+            if (auto* e = qobject_cast<QLineEdit*>(frm->Controllo(c.rifiutato))) {
                 EXPECT_EQ(Fuoco(), e);
+            }
             EXPECT_TRUE(Archivio().isEmpty());
         } else {
             const QByteArray a = Archivio();

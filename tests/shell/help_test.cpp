@@ -52,8 +52,9 @@ TEST(TMiscOpen, HandsOneArgumentAndNeverAShellLine)
         EXPECT_EQ(host.opened, std::vector<QString>{QString::fromUtf8(c.target)}) << c.text;
         EXPECT_TRUE(host.messages.empty());
         const QString target = QString::fromUtf8(c.target);
-        if (target.contains("://") || target.startsWith("mailto:"))
+        if (target.contains("://") || target.startsWith("mailto:")) {
             EXPECT_TRUE(QUrl(target, QUrl::StrictMode).isValid()) << c.target;
+        }
     }
     RecordingHost host;
     TMisc::Open("\"\"");
@@ -216,8 +217,9 @@ TEST_F(StartMenu, EachPictureOfAnAreaOpensThatArea)
         EXPECT_TRUE(c.window->isVisible()) << c.picture->accessibleName().toStdString();
         EXPECT_TRUE(menu->isHidden());
         for (QWidget* w : {&customers, &warehouse, &receipts})
-            if (w != c.window)
+            if (w != c.window) {
                 EXPECT_FALSE(w->isVisible());
+            }
     }
     shell::SetWorkArea(shell::Area::Customers, nullptr);
     shell::SetWorkArea(shell::Area::Warehouse, nullptr);

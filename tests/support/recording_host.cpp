@@ -35,7 +35,9 @@ std::optional<QString> RecordingHost::InputBox(const QString&, const QString& pr
     questions.push_back(prompt);
     if (inputs.empty())
         return std::nullopt;
-    auto a = inputs.front();
+    std::optional<QString> a;  // cancelled, unless the script gives a text
+    if (inputs.front())
+        a = *inputs.front();
     inputs.pop_front();
     return a;
 }

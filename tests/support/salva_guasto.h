@@ -115,8 +115,9 @@ inline QByteArray RiscritturaNonRipristinabile(const Scheda& s, RecordingHost& h
         EXPECT_GE(fault.Hits(), 1);
     }
     EXPECT_EQ(host.Texts(), std::vector<QString>{kSchedaForseDanneggiata});
-    if (!host.messages.empty())
+    if (!host.messages.empty()) {
         EXPECT_EQ(host.messages[0].kind, s.tipoFallimento);
+    }
     EXPECT_EQ(s.posizione->text(), QStringLiteral("2"));
 
     host.Clear();

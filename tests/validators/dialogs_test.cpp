@@ -41,8 +41,9 @@ void Verifica(platform::TEdit* Dialog::*input, const Verdetto& v)
     EXPECT_EQ(host.messages[0].kind, v.kind);
     EXPECT_EQ(host.messages[0].text, v.text);
     EXPECT_EQ(dlg.isVisible(), v.staysOpen);
-    if (v.staysOpen)
+    if (v.staysOpen) {
         EXPECT_EQ(dlg.focusWidget(), dlg.*input);
+    }
     // Nothing is written back into the input.
     EXPECT_EQ((dlg.*input)->text(), QString::fromUtf8(v.input));
 }

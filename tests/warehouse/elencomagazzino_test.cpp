@@ -28,12 +28,6 @@ QByteArray Record(const std::map<int, QByteArray>& campi)
     return r;
 }
 
-QByteArray CampoSu(const QByteArray& archivio, int record, int offset)
-{
-    const int base = record * 4874 + offset;
-    return archivio.mid(base + 1, quint8(archivio[base]));
-}
-
 QString Pad(const QString& s, int n)
 {
     return (s + QString(n, u' ')).left(n);

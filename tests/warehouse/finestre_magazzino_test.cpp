@@ -438,8 +438,9 @@ TEST_F(ImportaMagazzinoTest, AnUpdateFailingAtAnyStepLeavesTheItemAndTheReceiptL
             ASSERT_EQ(host.messages.size(), 1u) << what;
             EXPECT_EQ(host.messages[0].kind, MsgKind::Warning) << what;
             EXPECT_EQ(host.messages[0].text, putBack ? kArchivioInaccessibile : archivioIncerto) << what;
-            if (putBack || step == ArchiveStep::Sync)
+            if (putBack || step == ArchiveStep::Sync) {
                 EXPECT_EQ(Archivio(), bytes) << what;
+            }
             RicevutaIntatta();
             EXPECT_EQ(frm->result(), 0) << what;
             EXPECT_EQ(frm->lblGiacenza->text(), "5") << what;
@@ -622,8 +623,9 @@ TEST_F(FinestreMagazzinoTest, StockDialogAddsAndTakesKeepingFractions)
         else
             scheda->btnSottraiClick();
         EXPECT_EQ(scheda->txtGiacenza->text(), c.risultato) << c.carta << (c.aggiungi ? " + " : " - ") << c.quantita;
-        if (!c.giacenza)
+        if (!c.giacenza) {
             EXPECT_EQ(portata, common::Trim(c.carta).isEmpty() ? "0" : c.carta);
+        }
     }
     EXPECT_EQ(host.modalDialogs.back(), "TfrmGiacenza");
 }

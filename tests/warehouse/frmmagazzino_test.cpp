@@ -482,12 +482,12 @@ TEST_F(FrmMagazzinoTest, EveryNumberFieldAtItsFullTypingLimit)
     const Caso casi[] = {
         {"stock and minimum", {{frm->txtGiacenza, "999999999999999"}, {frm->txtSottoscorta, "999999999999999"}}, salva,
          {{frm->txtGiacenza, "999999999999999"}, {frm->txtSottoscorta, "999999999999999"}, {frm->txtValore, "0,00"}},
-         nullptr},
+         nullptr, QString()},
         {"value of a full stock", {{frm->txtCosto, "0,0001"}, {frm->txtGiacenza, "100000000000000"}},
-         &TfrmMagazzino::btnValoreClick, {{frm->txtValore, "10000000000,00"}}, nullptr},
+         &TfrmMagazzino::btnValoreClick, {{frm->txtValore, "10000000000,00"}}, nullptr, QString()},
         {"value of a full stock, saved", {{frm->txtCosto, "0,0001"}, {frm->txtGiacenza, "100000000000000"}}, salva,
          {{frm->txtCosto, "0,0001"}, {frm->txtGiacenza, "100000000000000"}, {frm->txtValore, "10000000000,00"}},
-         nullptr},
+         nullptr, QString()},
         {"cost", {{frm->txtCosto, "999999999999999"}}, salva, {{frm->txtCosto, "999999999999999,00"}}, frm->txtCosto,
          QStringLiteral("Attenzione: il numero 999999999999999,00 del campo \"Costo\" supera i 15 "
                         "caratteri che l'archivio può contenere.\r\n\r\n"
@@ -499,7 +499,7 @@ TEST_F(FrmMagazzinoTest, EveryNumberFieldAtItsFullTypingLimit)
                         "Per poter salvare la scheda è necessario ridurre il valore.")},
         {"price and rate", {{frm->txtPrezzo, "99999999999,999"}, {frm->txtPercIva, "99"}}, salva,
          {{frm->txtPrezzo, "99999999999,999"}, {frm->txtPercIva, "99"}, {frm->txtPrezzo_con_Iva, "199000000000,00"}},
-         nullptr},
+         nullptr, QString()},
         {"price, Calcola", {{frm->txtPrezzo, "999999999999999"}}, &TfrmMagazzino::btnCalcolaClick,
          {{frm->txtPrezzo, "999999999999999,00"}, {frm->txtPrezzo_con_Iva, "999999999999999,00"}},
          frm->txtPrezzo_con_Iva,
@@ -512,7 +512,7 @@ TEST_F(FrmMagazzinoTest, EveryNumberFieldAtItsFullTypingLimit)
                         "caratteri che l'archivio può contenere.\r\n\r\n"
                         "Per poter salvare la scheda è necessario ridurre il valore.")},
         {"value typed, recomputed by Salva", {{frm->txtValore, "999999999999999"}}, salva,
-         {{frm->txtValore, "0,00"}}, nullptr},
+         {{frm->txtValore, "0,00"}}, nullptr, QString()},
         {"value, Calcola valore", {{frm->txtCosto, "99999999999,999"}, {frm->txtGiacenza, "999999999999999"}},
          &TfrmMagazzino::btnValoreClick, {{frm->txtValore, "99999999999998900000000000,00"}}, frm->txtValore,
          QStringLiteral("Attenzione: il numero 99999999999998900000000000,00 del campo \"Valore (costo x giacenza)\" "
