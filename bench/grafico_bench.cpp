@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -71,11 +70,6 @@ TGrafico3D& Grafico(const Anno& anno, TGrafico3D::Tipo tipo)
     return *frm.ChartStats;
 }
 
-void Dipingi(TGrafico3D& grafico, QImage& immagine)
-{
-    grafico.render(&immagine);
-}
-
 // Laying the chart out, nothing drawn.
 void BM_Impagina(benchmark::State& state, const Anno* anno, TGrafico3D::Tipo tipo)
 {
@@ -93,7 +87,7 @@ void BM_PrimoDisegno(benchmark::State& state, const Anno* anno, TGrafico3D::Tipo
     QImage immagine(grafico.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         grafico.Aggiorna();
-        Dipingi(grafico, immagine);
+        grafico.render(&immagine);
     }
 }
 
@@ -102,9 +96,9 @@ void BM_Ridisegno(benchmark::State& state, const Anno* anno, TGrafico3D::Tipo ti
 {
     TGrafico3D& grafico = Grafico(*anno, tipo);
     QImage immagine(grafico.size(), QImage::Format_ARGB32_Premultiplied);
-    Dipingi(grafico, immagine);
+    grafico.render(&immagine);
     for (auto _ : state)
-        Dipingi(grafico, immagine);
+        grafico.render(&immagine);
 }
 
 void Registra()

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -356,17 +355,7 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
 {
     const QRectF& e = torta.sopra;
     auto larghezza = [&](const MarcaTorta& m) { return larghezze[size_t(&m - marche.data())]; };
-    // What a mark and its line keep clear of. An obstacle that lies within
-    // another (a legend entry within the legend) adds nothing: whatever
-    // meets it meets the other too.
-    std::vector<QRectF> occupati;
-    for (size_t i = 0; i < ostacoli.size(); ++i) {
-        bool dentroUnAltro = false;
-        for (size_t j = 0; j < ostacoli.size() && !dentroUnAltro; ++j)
-            dentroUnAltro = j != i && ostacoli[j].contains(ostacoli[i]) && (ostacoli[j] != ostacoli[i] || j < i);
-        if (!dentroUnAltro)
-            occupati.push_back(ostacoli[i]);
-    }
+    std::vector<QRectF> occupati = ostacoli;
     // Marks keep a little space between them, more side by side than one
     // above the other, so that each reads as a number of its own.
     auto libero = [&](const QRectF& rett) {
@@ -441,6 +430,16 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
     // place, in `fisso`; the marks and lines put beside the pie since, at
     // every try, in `libera`.
     const size_t fissi = occupati.size();
+    // Whether the mark and the line `l` keep clear of `occupati[da]` to
+    // `occupati[a - 1]`.
+    auto lontano = [&](const Posto& p, const QLineF& l, size_t da, size_t a) {
+        const QRectF distacco = p.rett.adjusted(-4, -1, 4, 1);
+        for (size_t i = da; i < a; ++i)
+            if (SiSovrappongono(occupati[i], distacco) ||
+                SegmentoInRett(l.p1(), l.p2(), occupati[i].adjusted(-2, -2, 2, 2)))
+                return false;
+        return true;
+    };
     // `normale` is the pie's outward direction where the line starts.
     auto fisso = [&](const Posto& p, QPointF normale) {
         const QPointF verso(p.linea.x1() + p.linea.dx() / p.costo, p.linea.y1() + p.linea.dy() / p.costo);
@@ -453,18 +452,11 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
         if (SegmentoInEllisse(l.p1(), l.p2(), e) || SegmentoInEllisse(l.p1(), l.p2(), torta.Sotto()) ||
             SegmentoInRett(l.p1(), l.p2(), torta.Fascia().adjusted(0.5, 0, -0.5, 0)))
             return false;
-        const QRectF distacco = p.rett.adjusted(-4, -1, 4, 1);
-        for (size_t i = 0; i < fissi; ++i)
-            if (SiSovrappongono(occupati[i], distacco) || SegmentoInRett(l.p1(), l.p2(), occupati[i].adjusted(-2, -2, 2, 2)))
-                return false;
-        return true;
+        return lontano(p, l, 0, fissi);
     };
     auto libera = [&](const Posto& p) {
-        const QRectF distacco = p.rett.adjusted(-4, -1, 4, 1);
-        const QLineF l(p.linea.pointAt(1 / p.costo), p.linea.p2());
-        for (size_t i = fissi; i < occupati.size(); ++i)
-            if (SiSovrappongono(occupati[i], distacco) || SegmentoInRett(l.p1(), l.p2(), occupati[i].adjusted(-2, -2, 2, 2)))
-                return false;
+        if (!lontano(p, QLineF(p.linea.pointAt(1 / p.costo), p.linea.p2()), fissi, occupati.size()))
+            return false;
         const QRectF largo = p.rett.adjusted(-2, -2, 2, 2);
         const QLineF tratto = TrattoLibero(p.linea);
         for (const TGrafico3D::Richiamo& altro : richiami)
@@ -852,9 +844,13 @@ TGrafico3D::Impaginazione TGrafico3D::Impagina(QSizeF dimensione) const
         for (int i = 0; i < n && m_serie.marche; ++i)
             if (r.fette[i].second > 0)
                 marche.push_back({i, TestoValore(punti[i].valore), punti[i].colore});
+        // What the marks and their lines keep clear of. A text within the
+        // legend adds nothing to the legend itself: whatever meets it meets
+        // the legend too.
         std::vector<QRectF> ostacoli;
         for (const Testo& t : r.testi)
-            ostacoli.push_back(t.rett);
+            if (!ContieneRett(r.legenda, t.rett))
+                ostacoli.push_back(t.rett);
         ostacoli.push_back(r.legenda);
         const QRectF area = QRectF(0, 0, W, H).adjusted(2, 2, -2, -2);
         // The tries in their order: for each size of type, from the
