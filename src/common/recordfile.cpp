@@ -81,9 +81,11 @@ int CallFtruncate(int fd, off_t size)
 int OpenFile(const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
+    const auto& call = Calls().open;
+    flags |= O_RDWR | O_CLOEXEC;
     int fd;
     do {
-        fd = ::open64(name.constData(), flags | O_RDWR | O_CLOEXEC, 0666);
+        fd = call ? call(name.constData(), flags, 0666) : ::open64(name.constData(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -302,11 +304,11 @@ bool RecordFile::CutBack(qint64 size, const QByteArray& tail)
 
 int CountRecords(const QString& path, int recordSize)
 {
-    RecordFile f(path, recordSize);
-    f.Open();
-    const int n = f.Count();
-    f.Close();
-    return n;
+    struct stat info;
+    if (Trim(path).isEmpty() || ::stat(QFile::encodeName(Trim(path)).constData(), &info) != 0 ||
+        !S_ISREG(info.st_mode))
+        throw ArchiveError(("cannot look at " + path).toStdString());
+    return int(qint64(info.st_size) / recordSize);
 }
 
 }  // namespace common

@@ -123,19 +123,23 @@ private:
 };
 
 // The system calls through which a record file changes its file: write(2),
-// fsync(2), close(2) and ftruncate(2) on its descriptor. Tests replace them
-// to fail at one step as a failing or full disk would; an empty member is
-// the system's own call.
+// fsync(2), close(2) and ftruncate(2) on its descriptor, and open(2) of the
+// file. Tests replace them to fail at one step as a failing or full disk
+// would, or a disk turned read-only, or a process out of descriptors; an
+// empty member is the system's own call.
 struct ArchiveCalls {
     std::function<ssize_t(int fd, const void* data, size_t size)> write;
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> close;
     std::function<int(int fd, off_t size)> ftruncate;
+    std::function<int(const char* path, int flags, mode_t mode)> open;
 };
 void SetArchiveCalls(ArchiveCalls calls);
 
-// Number of records of a file without keeping it open; a missing file is
-// created empty, as every handler that opens an archive does.
+// Number of whole records of a file, from its size: it opens nothing and
+// needs no write access, so it answers also on a disk turned read-only or
+// with no descriptor left. Throws ArchiveError when the file cannot be
+// looked at (a missing file among them: it is not created).
 int CountRecords(const QString& path, int recordSize);
 
 }  // namespace common

@@ -1,5 +1,7 @@
 #include "output/grafico3d.h"
 
+#include "common/fili.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPaintEvent>
@@ -7,13 +9,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
-#include <atomic>
 #include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <optional>
-#include <thread>
 
 namespace output {
 
@@ -609,41 +609,6 @@ bool PosaMarche(const Sagoma& torta, const std::vector<std::pair<double, double>
     return tutte;
 }
 
-// The first of `n` tries for which `riuscita(i)` says yes, or the last
-// when none does. The first try runs alone, as most charts need no other;
-// the others run several at a time, in their order, on as many threads as
-// the machine has cores: `riuscita` must be safe to call from any thread,
-// for different tries at once. A try after one that already succeeded is
-// not started.
-template <class Riuscita>
-size_t PrimaRiuscita(size_t n, Riuscita riuscita)
-{
-    if (n <= 1 || riuscita(0))
-        return 0;
-    std::atomic<size_t> prossima{1};
-    std::atomic<size_t> migliore{n};
-    auto lavora = [&] {
-        for (;;) {
-            const size_t i = prossima.fetch_add(1);
-            if (i >= n || i > migliore.load())
-                return;
-            if (riuscita(i)) {
-                size_t m = migliore.load();
-                while (i < m && !migliore.compare_exchange_weak(m, i)) {
-                }
-            }
-        }
-    };
-    const unsigned nuclei = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> aiuti;
-    for (unsigned k = 1; k < std::min<size_t>(nuclei, n - 1); ++k)
-        aiuti.emplace_back(lavora);
-    lavora();
-    for (std::thread& t : aiuti)
-        t.join();
-    return migliore.load() < n ? migliore.load() : n - 1;
-}
-
 }  // namespace
 
 TGrafico3D::TGrafico3D(QWidget* parent) : QWidget(parent)
@@ -896,7 +861,7 @@ TGrafico3D::Impaginazione TGrafico3D::Impagina(QSizeF dimensione) const
             if (ultimoCorpo)
                 break;
         }
-        const size_t scelta = PrimaRiuscita(prove.size(), [&](size_t i) {
+        const size_t scelta = common::PrimaRiuscita(prove.size(), [&](size_t i) {
             Prova& p = prove[i];
             p.posate = PosaMarche(Sagoma{p.ellisse, p.bordo}, r.fette, marche, p.larghezze, p.altezza, ostacoli,
                                   area, p.forza, p.posti, p.richiami);

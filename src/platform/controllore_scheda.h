@@ -193,6 +193,8 @@ private:
     }
 
     // The whole records the archive holds now, -1 when it cannot be asked.
+    // Read off the file's size: the failure that left a record behind may
+    // have left the disk read-only or the program without a descriptor.
     static int ContaSchede(const QString& percorso)
     {
         try {

@@ -304,6 +304,37 @@ TEST_F(RecordFileFaultTest, AFailingCloseThatCannotCutBackTheAppendsSaysSo)
     EXPECT_EQ(Bytes(), before + record);
 }
 
+// Counting the records needs no write access and opens nothing: it answers
+// also after a failure left the disk read-only or the program without a
+// descriptor, when the archive itself cannot be opened again. A file that
+// is not there is a failure, and is not created.
+TEST_F(RecordFileFaultTest, CountingNeedsNoWriteAccessAndCreatesNothing)
+{
+    for (const auto& [open, name] : kOpensAfterFault) {
+        SCOPED_TRACE(name);
+        Put(before);
+        ArchiveFault fault(ArchiveStep::Close);
+        fault.RefuseCutBack();
+        fault.OpenAfter(open);
+        RecordFile f(Path(), kSize);
+        f.Open();
+        f.Append(record);
+        EXPECT_THROW(f.Close(), ArchiveRestoreError);
+        if (open != OpenAfterFault::Works) {
+            EXPECT_GE(fault.OpensRefused(), 1);
+            RecordFile again(Path(), kSize);
+            EXPECT_THROW(again.Open(), ArchiveError);
+        }
+        EXPECT_EQ(CountRecords(Path(), kSize), 4);
+    }
+    Put(before + record.left(5));
+    EXPECT_EQ(CountRecords(Path(), kSize), 3);
+    const QString missing = dir.filePath("2023.ric");
+    EXPECT_THROW(CountRecords(missing, kSize), ArchiveError);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_THROW(CountRecords(dir.path(), kSize), ArchiveError);  // a folder is no archive
+}
+
 // A failed append leaves no part of its record behind. A partial record
 // already at the end (left by a crash or an interrupted write) is not counted,
 // never read, and the next append writes over it.

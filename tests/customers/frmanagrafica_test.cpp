@@ -498,8 +498,8 @@ salva_guasto::Scheda SchedaCliente(TfrmAnagrafica* frm, const std::function<QByt
 TEST_F(FrmAnagraficaTest, AFailedSaveOfANewCardLeavesItStoredOnceWhenSavedAgain)
 {
     ASSERT_TRUE(utente::MostraAttiva(frm.get()));
-    for (const auto& [step, rifiutata] : salva_guasto::kGuastiNuova) {
-        SCOPED_TRACE(std::string(kArchiveSteps[int(step)].name) + (rifiutata ? ", cut back refused" : ""));
+    for (const salva_guasto::GuastoNuova& guasto : salva_guasto::kGuastiNuova) {
+        SCOPED_TRACE(salva_guasto::Nome(guasto));
         const QByteArray prima = CreaArchivio(3);
         utente::Clic(frm->cmdNuovo);
         ASSERT_EQ(Fuoco(), frm->txtCognome);
@@ -507,8 +507,7 @@ TEST_F(FrmAnagraficaTest, AFailedSaveOfANewCardLeavesItStoredOnceWhenSavedAgain)
         utente::Tasto(Qt::Key_Return);
         utente::Digita(QStringLiteral("Mario"));
         const QByteArray dopo =
-            salva_guasto::NuovaDopoUnGuasto(SchedaCliente(frm.get(), [this] { return Archivio(); }), host, step, 4,
-                                            rifiutata);
+            salva_guasto::NuovaDopoUnGuasto(SchedaCliente(frm.get(), [this] { return Archivio(); }), host, guasto, 4);
         ASSERT_EQ(dopo.size(), 4 * 4043);
         EXPECT_EQ(dopo.mid(3 * 4043, 6), QByteArray("\x05Rossi"));
         EXPECT_EQ(dopo.mid(3 * 4043 + 51, 6), QByteArray("\x05Mario"));

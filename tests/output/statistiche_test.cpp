@@ -12,6 +12,7 @@
 #include "shell/frmguida.h"
 #include "pdf_tools.h"
 #include "test_folder.h"
+#include "thread_faults.h"
 #include "utente.h"
 
 #include <QCoreApplication>
@@ -765,6 +766,43 @@ TEST_F(StatisticheTest, EverySliceWithTakingsShowsItsValueOnItOrBesideThePieWith
     EXPECT_GE(fuori, 40);  // the table does put many marks beside the pie
 }
 
+// Every text of a layout as a line: its string, rectangle, size and point.
+std::vector<std::string> FirmaTesti(const std::vector<TGrafico3D::Testo>& testi)
+{
+    std::vector<std::string> v;
+    for (const auto& t : testi)
+        v.push_back(QStringLiteral("%1 at %2,%3 %4x%5, %6 px, of point %7")
+                        .arg(t.testo)
+                        .arg(t.rett.x())
+                        .arg(t.rett.y())
+                        .arg(t.rett.width())
+                        .arg(t.rett.height())
+                        .arg(t.font.pixelSize())
+                        .arg(t.punto)
+                        .toStdString());
+    return v;
+}
+
+// A pie's layout as lines: its texts, the top face and rim, and every
+// leader line.
+std::vector<std::string> FirmaTorta(const TGrafico3D::Impaginazione& imp)
+{
+    std::vector<std::string> v = FirmaTesti(imp.testi);
+    const QRectF& e = imp.ellisse;
+    v.push_back(QStringLiteral("pie at %1,%2 %3x%4, rim %5").arg(e.x()).arg(e.y()).arg(e.width()).arg(e.height())
+                    .arg(imp.bordo)
+                    .toStdString());
+    for (const auto& r : imp.richiami)
+        v.push_back(QStringLiteral("line of %1 from %2,%3 to %4,%5")
+                        .arg(r.punto)
+                        .arg(r.linea.x1())
+                        .arg(r.linea.y1())
+                        .arg(r.linea.x2())
+                        .arg(r.linea.y2())
+                        .toStdString());
+    return v;
+}
+
 // The chart keeps its layout between paints. After any change of what the
 // layout depends on (a point, the type, a caption, a font, the size), made
 // even without Aggiorna(), the next paint draws the new chart's texts, and
@@ -792,19 +830,7 @@ TEST_F(StatisticheTest, APaintAfterAChangeDrawsTheNewChartNeverTheKeptOne)
         {"the type back", [&] { frm->Series1->tipo = Tipo::Barre; }},
         {"the axis font", [&] { chart.fontAsse.setPointSize(11); }},
     };
-    auto firma = [](const std::vector<TGrafico3D::Testo>& testi) {
-        std::vector<std::string> v;
-        for (const auto& t : testi)
-            v.push_back(QStringLiteral("%1 at %2,%3 %4x%5, %6 px")
-                            .arg(t.testo)
-                            .arg(t.rett.x())
-                            .arg(t.rett.y())
-                            .arg(t.rett.width())
-                            .arg(t.rett.height())
-                            .arg(t.font.pixelSize())
-                            .toStdString());
-        return v;
-    };
+    auto firma = FirmaTesti;
     std::vector<std::string> prima = firma(Testi());
     ASSERT_FALSE(prima.empty());
     for (const Cambio& c : cambi) {
@@ -816,6 +842,55 @@ TEST_F(StatisticheTest, APaintAfterAChangeDrawsTheNewChartNeverTheKeptOne)
         EXPECT_EQ(firma(Testi()), dopo);
         prima = dopo;
     }
+}
+
+// A system that refuses to start a thread (a process limit, no memory for
+// a stack) changes nothing of the pie: laying it out, painting it and
+// printing it give the very layout made with threads to spare.
+TEST_F(StatisticheTest, APieLaidOutWhileTheSystemRefusesThreadsIsTheSame)
+{
+    TGrafico3D& chart = *frm->ChartStats;
+    const QSizeF finestra = chart.size();
+    int provate = 0;
+    for (const AnnoMarche& anno : kAnniMarche) {
+        folder.Write("2024.ric", ArchivioMarche(anno));
+        frm->btnApriClick();
+        frm->btnTortaClick();
+        for (QSizeF dimensione : {finestra, QSizeF(560, 420)}) {
+            SCOPED_TRACE(std::string(anno.nome) + ", width " + std::to_string(int(dimensione.width())));
+            TGrafico3D::Impaginazione abbondante;
+            {
+                ThreadFault abbondanza(8);
+                abbondante = chart.Impagina(dimensione);
+                if (abbondanza.Asked() == 0)
+                    continue;  // the first try did: no thread to refuse
+            }
+            const std::vector<std::string> attesa = FirmaTorta(abbondante);
+            ++provate;
+            for (const Refusal& r : kRefusals) {
+                SCOPED_TRACE(r.name);
+                ThreadFault fault(8, r.which, r.fromThenOn);
+                EXPECT_EQ(FirmaTorta(chart.Impagina(dimensione)), attesa);
+                EXPECT_EQ(fault.Refused(), 1);
+            }
+            if (dimensione != finestra)
+                continue;
+            // The window's own paint and print, laid out anew while every
+            // start is refused.
+            ThreadFault nessuno(8, 1, true);
+            chart.Aggiorna();
+            EXPECT_EQ(FirmaTesti(Testi()), FirmaTesti(abbondante.testi));
+            chart.Aggiorna();
+            QFile::remove(host.file);
+            host.Clear();
+            host.inputs = {QString("1")};
+            frm->btnStampaClick();
+            EXPECT_TRUE(folder.Exists("grafico.pdf"));
+            EXPECT_EQ(FirmaTorta(chart.Impaginata(dimensione)), attesa);
+            EXPECT_GE(nessuno.Refused(), 2);
+        }
+    }
+    EXPECT_GE(provate, 6);  // the table holds many years whose marks need more than the first try
 }
 
 // A word of a PDF page with its box, in points.

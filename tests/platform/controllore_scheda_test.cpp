@@ -338,16 +338,31 @@ TEST_F(ControlloreSchedaTest, ASaveThatCannotBringTheArchiveBackWarnsAndSavingAg
         ArchiveStep step;
         bool always;
         bool refuseCutBack;
+        OpenAfterFault apertura;    // opening the archive once the step failed
         const char* posizioneDopo;  // the label after the failed save
         QByteArray archivioDopo;    // the archive after the failed save
         bool inseritaDopo;          // saving again appends (else it rewrites)
     };
     const Caso casi[] = {
-        {"old bytes never synced", "2", ArchiveStep::Sync, true, false, "2", due, false},
-        {"sync fails, cut back refused", "", ArchiveStep::Sync, false, true, "3", due + nuova, false},
-        {"close fails, cut back refused", "", ArchiveStep::Close, false, true, "3", due + nuova, false},
-        {"write stops short for good, cut back refused", "", ArchiveStep::WriteShort, true, true, "",
-         due + nuova.left(3), true},
+        {"old bytes never synced", "2", ArchiveStep::Sync, true, false, OpenAfterFault::Works, "2", due, false},
+        {"sync fails, cut back refused", "", ArchiveStep::Sync, false, true, OpenAfterFault::Works, "3", due + nuova,
+         false},
+        {"close fails, cut back refused", "", ArchiveStep::Close, false, true, OpenAfterFault::Works, "3",
+         due + nuova, false},
+        {"write stops short for good, cut back refused", "", ArchiveStep::WriteShort, true, true,
+         OpenAfterFault::Works, "", due + nuova.left(3), true},
+        // The failure left the disk read-only, or the program without a
+        // descriptor: the record left behind is counted all the same.
+        {"sync fails, cut back refused, then read-only", "", ArchiveStep::Sync, false, true,
+         OpenAfterFault::ReadOnly, "3", due + nuova, false},
+        {"close fails, cut back refused, then read-only", "", ArchiveStep::Close, false, true,
+         OpenAfterFault::ReadOnly, "3", due + nuova, false},
+        {"sync fails, cut back refused, then no descriptor", "", ArchiveStep::Sync, false, true,
+         OpenAfterFault::NoDescriptor, "3", due + nuova, false},
+        {"close fails, cut back refused, then no descriptor", "", ArchiveStep::Close, false, true,
+         OpenAfterFault::NoDescriptor, "3", due + nuova, false},
+        {"write stops short for good, cut back refused, then read-only", "", ArchiveStep::WriteShort, true, true,
+         OpenAfterFault::ReadOnly, "", due + nuova.left(3), true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -359,8 +374,10 @@ TEST_F(ControlloreSchedaTest, ASaveThatCannotBringTheArchiveBackWarnsAndSavingAg
             ArchiveFault fault(c.step, c.always, 3);
             if (c.refuseCutBack)
                 fault.RefuseCutBack();
+            fault.OpenAfter(c.apertura);
             EXPECT_FALSE(card.Salva());
             EXPECT_GE(fault.Hits(), 1);
+            EXPECT_EQ(fault.OpensRefused() > 0, c.apertura != OpenAfterFault::Works);
         }
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].kind, MsgKind::Error);

@@ -785,16 +785,15 @@ salva_guasto::Scheda SchedaRicevuta(TfrmRicevute* frm, const std::function<QByte
 TEST_F(FrmRicevuteTest, AFailedSaveOfANewReceiptLeavesItStoredOnceWhenSavedAgain)
 {
     ASSERT_TRUE(utente::MostraAttiva(frm.get()));
-    for (const auto& [step, rifiutata] : salva_guasto::kGuastiNuova) {
-        SCOPED_TRACE(std::string(kArchiveSteps[int(step)].name) + (rifiutata ? ", cut back refused" : ""));
+    for (const salva_guasto::GuastoNuova& guasto : salva_guasto::kGuastiNuova) {
+        SCOPED_TRACE(salva_guasto::Nome(guasto));
         CreaArchivio(4);
         utente::Clic(frm->cmdNuovo);
         ASSERT_EQ(frm->txtNumRic->text(), QStringLiteral("5"));
         ASSERT_EQ(QApplication::focusWidget(), frm->txtCliente);
         utente::Digita(QStringLiteral("Rossi Mario"));
         const QByteArray dopo =
-            salva_guasto::NuovaDopoUnGuasto(SchedaRicevuta(frm.get(), [this] { return Archivio(); }), host, step, 5,
-                                            rifiutata);
+            salva_guasto::NuovaDopoUnGuasto(SchedaRicevuta(frm.get(), [this] { return Archivio(); }), host, guasto, 5);
         ASSERT_EQ(dopo.size(), 5 * 3077);
         EXPECT_EQ(dopo.mid(4 * 3077, 2), QByteArray("\x01" "5"));
         EXPECT_EQ(dopo.mid(4 * 3077 + 385, 12), QByteArray("\x0B" "Rossi Mario"));

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QString>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -30,39 +31,57 @@ struct Scheda {
 
 // The failures of a new card's "Salva" that every card is tried with: the
 // sync or the close failing once, with cutting the file back working or
-// refused.
+// refused; when refused, also with the archive opening only for reading
+// from then on, or not at all for want of a descriptor.
 struct GuastoNuova {
     ArchiveStep step;
     bool tagliataRifiutata;
+    OpenAfterFault apertura = OpenAfterFault::Works;
 };
 inline const GuastoNuova kGuastiNuova[] = {
     {ArchiveStep::Sync, false},
     {ArchiveStep::Close, false},
     {ArchiveStep::Sync, true},
     {ArchiveStep::Close, true},
+    {ArchiveStep::Sync, true, OpenAfterFault::ReadOnly},
+    {ArchiveStep::Close, true, OpenAfterFault::ReadOnly},
+    {ArchiveStep::Sync, true, OpenAfterFault::NoDescriptor},
+    {ArchiveStep::Close, true, OpenAfterFault::NoDescriptor},
 };
 
-// A new card on screen, its "Salva" failing once at `step`.
+// The failure's name, for the test's messages.
+inline std::string Nome(const GuastoNuova& g)
+{
+    return std::string(kArchiveSteps[int(g.step)].name) + (g.tagliataRifiutata ? ", cut back refused" : "") +
+           kOpensAfterFault[int(g.apertura)].name;
+}
+
+// A new card on screen, its "Salva" failing once as `g` tells.
 // - When the file can be cut back, the archive keeps every byte and the
 //   position stays empty; the next "Salva" stores the card once, at
 //   position `nuova`, after the failure and the insertion messages.
 // - When cutting the file back is refused too, the whole record stays in
 //   the archive after the earlier ones: the warning says the stored card
-//   may be damaged and the card takes position `nuova`; the next "Salva"
-//   rewrites that record, so the archive holds the card once.
+//   may be damaged and the card takes position `nuova`, even when the
+//   archive can no longer be opened; the next "Salva", on a disk that
+//   works again, rewrites that record, so the archive holds the card once.
 // Returns the archive after the second "Salva".
-inline QByteArray NuovaDopoUnGuasto(const Scheda& s, RecordingHost& host, ArchiveStep step, int nuova,
-                                    bool tagliataRifiutata = false)
+inline QByteArray NuovaDopoUnGuasto(const Scheda& s, RecordingHost& host, const GuastoNuova& g, int nuova)
 {
+    const bool tagliataRifiutata = g.tagliataRifiutata;
     const QByteArray prima = s.archivio();
     host.Clear();
     {
-        ArchiveFault fault(step);
+        ArchiveFault fault(g.step);
         if (tagliataRifiutata)
             fault.RefuseCutBack();
+        fault.OpenAfter(g.apertura);
         utente::Clic(s.salva);
         EXPECT_EQ(fault.Hits(), 1);
-        EXPECT_EQ(fault.CutsRefused() > 0, tagliataRifiutata);
+        // (After a failed close the file can be cut back only through a
+        // new descriptor, which the disk may refuse first.)
+        EXPECT_EQ(fault.CutsRefused() + fault.OpensRefused() > 0, tagliataRifiutata);
+        EXPECT_EQ(fault.OpensRefused() > 0, g.apertura != OpenAfterFault::Works);
     }
     const QByteArray rimasto = s.archivio();
     if (tagliataRifiutata) {

@@ -80,6 +80,22 @@ inline const WriteStepName kWriteSteps[] = {
 // cannot be cut back to an older size.
 enum class ArchiveStep { WriteAtOnce, WriteShort, Sync, Close };
 
+// What opening a file does once the failing step struck: it works; the
+// disk turned read-only (an open for writing fails with EROFS, as Linux
+// remounts a file system after an I/O error); no descriptor is left (every
+// open fails with EMFILE).
+enum class OpenAfterFault { Works, ReadOnly, NoDescriptor };
+
+struct OpenAfterFaultName {
+    OpenAfterFault open;
+    const char* name;
+};
+inline const OpenAfterFaultName kOpensAfterFault[] = {
+    {OpenAfterFault::Works, ""},
+    {OpenAfterFault::ReadOnly, ", then the disk is read-only"},
+    {OpenAfterFault::NoDescriptor, ", then no descriptor is left"},
+};
+
 struct ArchiveStepName {
     ArchiveStep step;
     const char* name;
@@ -137,6 +153,17 @@ public:
                 }
                 return ::ftruncate(fd, size);
             },
+            [this](const char* path, int flags, mode_t mode) {
+                if (m_hits > 0 && m_openAfter != OpenAfterFault::Works) {
+                    const bool writing = (flags & O_ACCMODE) != O_RDONLY;
+                    if (m_openAfter == OpenAfterFault::NoDescriptor || writing) {
+                        ++m_opensRefused;
+                        errno = m_openAfter == OpenAfterFault::NoDescriptor ? EMFILE : EROFS;
+                        return -1;
+                    }
+                }
+                return ::open64(path, flags, mode);
+            },
         });
     }
     ~ArchiveFault() { common::SetArchiveCalls({}); }
@@ -148,6 +175,10 @@ public:
     void RefuseCutBack() { m_refuseCutBack = true; }
     // How many ftruncate(2) calls were refused.
     int CutsRefused() const { return m_cutsRefused; }
+    // Makes open(2) fail as `open` tells once the failing step struck.
+    void OpenAfter(OpenAfterFault open) { m_openAfter = open; }
+    // How many open(2) calls were refused.
+    int OpensRefused() const { return m_opensRefused; }
 
 private:
     bool Strikes()
@@ -165,6 +196,8 @@ private:
     bool m_full = false;
     bool m_refuseCutBack = false;
     int m_cutsRefused = 0;
+    OpenAfterFault m_openAfter = OpenAfterFault::Works;
+    int m_opensRefused = 0;
     std::set<int> m_written;
 };
 

@@ -617,15 +617,14 @@ salva_guasto::Scheda SchedaArticolo(TfrmMagazzino* frm, const std::function<QByt
 TEST_F(FrmMagazzinoTest, AFailedSaveOfANewCardLeavesItStoredOnceWhenSavedAgain)
 {
     ASSERT_TRUE(AttivaIntera());
-    for (const auto& [step, rifiutata] : salva_guasto::kGuastiNuova) {
-        SCOPED_TRACE(std::string(kArchiveSteps[int(step)].name) + (rifiutata ? ", cut back refused" : ""));
+    for (const salva_guasto::GuastoNuova& guasto : salva_guasto::kGuastiNuova) {
+        SCOPED_TRACE(salva_guasto::Nome(guasto));
         CreaArchivio(3);
         utente::Clic(frm->cmdNuovo);
         ASSERT_EQ(Fuoco(), frm->txtCodice);
         utente::Digita(QStringLiteral("ART9"));
         const QByteArray dopo =
-            salva_guasto::NuovaDopoUnGuasto(SchedaArticolo(frm.get(), [this] { return Archivio(); }), host, step, 4,
-                                            rifiutata);
+            salva_guasto::NuovaDopoUnGuasto(SchedaArticolo(frm.get(), [this] { return Archivio(); }), host, guasto, 4);
         ASSERT_EQ(dopo.size(), 4 * 4874);
         EXPECT_EQ(CampoSu(dopo, 3, 0), QByteArray("ART9"));
     }
