@@ -42,7 +42,9 @@ std::thread StartThread(std::function<void()> work);
 template <class Riuscita>
 size_t PrimaRiuscita(size_t n, Riuscita riuscita)
 {
-    if (n == 0 || riuscita(0) || n == 1)
+    if (n == 0)
+        return 0;  // nothing to try
+    if (riuscita(0) || n == 1)
         return 0;
     std::atomic<size_t> prossima{1};
     std::atomic<size_t> migliore{n};
