@@ -304,10 +304,11 @@ bool RecordFile::CutBack(qint64 size, const QByteArray& tail)
 
 int CountRecords(const QString& path, int recordSize)
 {
+    // The same file a RecordFile of `path` opens.
+    const QString file = Trim(path);
     struct stat info;
-    if (Trim(path).isEmpty() || ::stat(QFile::encodeName(Trim(path)).constData(), &info) != 0 ||
-        !S_ISREG(info.st_mode))
-        throw ArchiveError(("cannot look at " + path).toStdString());
+    if (file.isEmpty() || ::stat(QFile::encodeName(file).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw ArchiveError(("cannot look at " + file).toStdString());
     return int(qint64(info.st_size) / recordSize);
 }
 
